@@ -1,0 +1,155 @@
+#include "engine/core/Component.h"
+
+#include <typeinfo>
+
+#include "engine/core/Exception.h"
+#include "engine/core/Log.h"
+#include "engine/core/Player.h"
+
+namespace engine {
+
+namespace {
+template <typename F>
+void Guarded(F&& call) {
+  try {
+    call();
+  } catch (const std::exception& e) {
+    Log::Exception(ExceptionTypeName(e) + ": " + ExceptionMessage(e), ExceptionStackTrace(e));
+  } catch (...) {
+    Log::Exception("unknown exception", {});
+  }
+}
+}  // namespace
+
+Transform* Component::transform() const { return gameObject_->transform(); }
+
+void Component::set_enabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  RefreshActivation();
+}
+
+bool Component::isActiveAndEnabled() const {
+  return enabled_ && onEnableCalled_ && gameObject_->activeInHierarchy();
+}
+
+void Component::RefreshActivation() {
+  if (IsDestroyPending()) return;
+  if (!gameObject_->activeInHierarchy()) {
+    if (onEnableCalled_) {
+      onEnableCalled_ = false;
+      Guarded([this] { OnDisable(); });
+    }
+    return;
+  }
+  if (!awoken_) {
+    awoken_ = true;
+    Guarded([this] { Awake(); });
+  }
+  // Awake may have disabled, deactivated or destroyed it.
+  bool shouldBeEnabled = enabled_ && gameObject_->activeInHierarchy() && !IsDestroyPending();
+  if (shouldBeEnabled && !onEnableCalled_) {
+    onEnableCalled_ = true;
+    Guarded([this] { OnEnable(); });
+  } else if (!shouldBeEnabled && onEnableCalled_) {
+    onEnableCalled_ = false;
+    Guarded([this] { OnDisable(); });
+  }
+}
+
+void Component::NotifyDestroyed() {
+  bool wasEnabled = onEnableCalled_;
+  bool wasAwake = awoken_;
+  onEnableCalled_ = false;
+  awoken_ = false;
+  if (wasEnabled) Guarded([this] { OnDisable(); });
+  if (wasAwake) Guarded([this] { OnDestroy(); });
+  Player::Current().routines().StopAll(this);
+}
+
+void Component::DestroyNow() {
+  if (this == static_cast<Component*>(gameObject_->transform())) {
+    Log::Error("Can't destroy Transform component of '" + gameObject_->name() +
+               "'. If you want to destroy the game object, please call 'Destroy' on the game object instead.");
+    return;
+  }
+  NotifyDestroyed();
+  auto& list = gameObject_->components_;
+  for (auto it = list.begin(); it != list.end(); ++it) {
+    if (it->get() == this) {
+      list.erase(it);  // deletes this
+      return;
+    }
+  }
+}
+
+Coroutine Component::StartCoroutine(Routine routine) {
+  return StartCoroutine(std::make_shared<Routine>(std::move(routine)));
+}
+
+Coroutine Component::StartCoroutine(std::shared_ptr<IEnumerator> routine) {
+  return Player::Current().routines().Start(this, std::move(routine));
+}
+
+void Component::StopCoroutine(const Coroutine& routine) { Player::Current().routines().Stop(routine); }
+
+void Component::StopCoroutine(const IEnumerator* routine) {
+  Player::Current().routines().Stop(this, routine);
+}
+
+void Component::StopAllCoroutines() { Player::Current().routines().StopAll(this); }
+
+void Component::RegisterMethod(const std::string& name, std::function<void()> method) {
+  methods_[name] = std::move(method);
+}
+
+void Component::Invoke(const std::string& method, float delay) {
+  InvokeRepeating(method, delay, -1.0f);
+}
+
+void Component::InvokeRepeating(const std::string& method, float delay, float repeatRate) {
+  if (!methods_.count(method)) {
+    Log::Error("Trying to Invoke method: " + gameObject_->name() + "." + method +
+               " couldn't be called.");
+    return;
+  }
+  std::erase_if(invokes_, [](const auto& entry) { return !entry.second.IsRunning(); });
+  invokes_.emplace(method, StartCoroutine(InvokeLater(method, delay, repeatRate)));
+}
+
+Routine Component::InvokeLater(std::string method, float delay, float repeatRate) {
+  co_yield WaitForSeconds(delay);
+  while (true) {
+    auto it = methods_.find(method);
+    if (it != methods_.end()) it->second();
+    if (repeatRate < 0) co_return;
+    co_yield WaitForSeconds(repeatRate);
+  }
+}
+
+void Component::CancelInvoke() {
+  for (auto& [name, routine] : invokes_) StopCoroutine(routine);
+  invokes_.clear();
+}
+
+void Component::CancelInvoke(const std::string& method) {
+  auto [begin, end] = invokes_.equal_range(method);
+  for (auto it = begin; it != end; ++it) StopCoroutine(it->second);
+  invokes_.erase(begin, end);
+}
+
+bool Component::IsInvoking(const std::string& method) const {
+  auto [begin, end] = invokes_.equal_range(method);
+  for (auto it = begin; it != end; ++it)
+    if (it->second.IsRunning()) return true;
+  return false;
+}
+
+bool Component::SendMessage(const std::string& method) {
+  auto it = methods_.find(method);
+  if (it == methods_.end()) return false;
+  it->second();
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,101 @@
+// A behaviour attached to a GameObject: the lifecycle calls, routines and delayed calls by
+// method name.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider2D;
+
+class Component : public Object {
+ public:
+  GameObject* gameObject() const { return gameObject_; }
+  Transform* transform() const;
+
+  bool enabled() const { return enabled_; }
+  void set_enabled(bool enabled);
+  bool isActiveAndEnabled() const;
+
+  template <typename T> T* GetComponent() const;
+  template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;
+
+  // Lifecycle, called by the engine. Awake runs when the component first becomes active
+  // (inside AddComponent for an active object); Start before its first Update.
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void FixedUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnTriggerEnter2D(Collider2D*) {}
+  virtual void OnTriggerExit2D(Collider2D*) {}
+  virtual void OnMouseDown() {}
+  virtual void OnApplicationPause(bool) {}
+  virtual void OnApplicationFocus(bool) {}
+  virtual void OnApplicationQuit() {}
+
+  // Routines run while the object is active and stop, without running further, when it
+  // is deactivated or destroyed.
+  Coroutine StartCoroutine(Routine routine);
+  Coroutine StartCoroutine(std::shared_ptr<IEnumerator> routine);
+  void StopCoroutine(const Coroutine& routine);
+  void StopCoroutine(const IEnumerator* routine);
+  void StopAllCoroutines();
+
+  // Calls by method name, as scenes and timers make them. Only registered names can be
+  // called; any other is logged and dropped.
+  void RegisterMethod(const std::string& name, std::function<void()> method);
+  void Invoke(const std::string& method, float delay);
+  void InvokeRepeating(const std::string& method, float delay, float repeatRate);
+  void CancelInvoke();
+  void CancelInvoke(const std::string& method);
+  bool IsInvoking(const std::string& method) const;
+  // Calls the method at once when registered; false when this component has none.
+  bool SendMessage(const std::string& method);
+
+ protected:
+  void DestroyNow() override;
+
+ private:
+  friend class GameObject;
+  Routine InvokeLater(std::string method, float delay, float repeatRate);
+  void RefreshActivation();
+  // OnDisable and OnDestroy as the component goes, once.
+  void NotifyDestroyed();
+
+  GameObject* gameObject_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool onEnableCalled_ = false;
+  bool started_ = false;
+  std::map<std::string, std::function<void()>> methods_;
+  std::multimap<std::string, Coroutine> invokes_;
+
+  friend class Player;
+  friend class SceneSystem;
+};
+
+}  // namespace engine
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+template <typename T> T* Component::GetComponent() const {
+  return gameObject_->GetComponent<T>();
+}
+template <typename T> T* Component::GetComponentInChildren(bool includeInactive) const {
+  return gameObject_->GetComponentInChildren<T>(includeInactive);
+}
+}  // namespace engine

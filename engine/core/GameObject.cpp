@@ -1,0 +1,175 @@
+#include "engine/core/GameObject.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/core/Log.h"
+#include "engine/core/Player.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+GameObject::GameObject(std::string name, Scene* scene) : scene_(scene) { set_name(std::move(name)); }
+
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::Create(const std::string& name, Transform* parent) {
+  return CreateWith(name, parent, false);
+}
+
+GameObject* GameObject::CreateUI(const std::string& name, Transform* parent) {
+  return CreateWith(name, parent, true);
+}
+
+GameObject* GameObject::CreateWith(const std::string& name, Transform* parent, bool rect) {
+  Player& player = Player::Current();
+  Scene* scene = parent ? parent->gameObject()->scene() : player.scenes().creationTarget();
+  assert(scene);
+  auto owned = std::unique_ptr<GameObject>(new GameObject(name, scene));
+  GameObject* go = owned.get();
+  scene->objects_.push_back(std::move(owned));
+  std::unique_ptr<Transform> transform =
+      rect ? std::make_unique<RectTransform>() : std::make_unique<Transform>();
+  go->transform_ = transform.get();
+  transform->gameObject_ = go;
+  go->components_.push_back(std::move(transform));
+  if (parent) {
+    go->transform_->parent_ = parent;
+    parent->children_.push_back(go->transform_);
+    go->activeInHierarchy_ = parent->gameObject()->activeInHierarchy();
+  }
+  if (!player.DeferActivation(go)) go->transform_->RefreshActivation();
+  return go;
+}
+
+Component* GameObject::Attach(std::unique_ptr<Component> component) {
+  Component* c = component.get();
+  c->gameObject_ = this;
+  components_.push_back(std::move(component));
+  if (!Player::Current().DeferActivation(this)) c->RefreshActivation();
+  return c;
+}
+
+void GameObject::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  activeSelf_ = active;
+  RefreshHierarchyActive();
+}
+
+void GameObject::RefreshHierarchyActive() {
+  GameObject* parent = ParentObject();
+  activeInHierarchy_ = activeSelf_ && (!parent || parent->activeInHierarchy_);
+  // Index walk: a component's OnEnable may add components or children.
+  for (size_t i = 0; i < components_.size(); ++i) components_[i]->RefreshActivation();
+  const auto children = transform_->children();
+  for (Transform* child : children) child->gameObject()->RefreshHierarchyActive();
+}
+
+void GameObject::OnParentChanged() {
+  GameObject* parent = ParentObject();
+  if (parent && parent->scene_ != scene_) MoveToScene(parent->scene_);
+  RefreshHierarchyActive();
+}
+
+void GameObject::MoveToScene(Scene* target) {
+  if (scene_ == target) return;
+  for (auto& slot : scene_->objects_) {
+    if (slot.get() == this) {
+      target->objects_.push_back(std::move(slot));
+      break;
+    }
+  }
+  scene_ = target;
+  for (GameObject* child : ChildObjects()) child->MoveToScene(target);
+}
+
+std::vector<GameObject*> GameObject::ChildObjects() const {
+  std::vector<GameObject*> children;
+  children.reserve(transform_->children().size());
+  for (Transform* t : transform_->children()) children.push_back(t->gameObject());
+  return children;
+}
+
+GameObject* GameObject::ParentObject() const {
+  return transform_->parent() ? transform_->parent()->gameObject() : nullptr;
+}
+
+int GameObject::RootIndex() const {
+  int index = 0;
+  for (auto& slot : scene_->objects_) {
+    if (!slot || slot->ParentObject()) continue;
+    if (slot.get() == this) return index;
+    ++index;
+  }
+  return -1;
+}
+
+void GameObject::SendMessage(const std::string& method) {
+  bool found = false;
+  for (size_t i = 0; i < components_.size(); ++i) found |= components_[i]->SendMessage(method);
+  if (!found) Log::Warning("SendMessage " + method + " has no receiver on " + name() + "!");
+}
+
+void GameObject::DestroyNow() {
+  // The whole subtree goes: every component hears OnDisable and OnDestroy, parents first,
+  // then the objects are deleted children first.
+  std::vector<GameObject*> subtree{this};
+  for (size_t i = 0; i < subtree.size(); ++i)
+    for (GameObject* child : subtree[i]->ChildObjects()) subtree.push_back(child);
+  for (GameObject* go : subtree) {
+    go->destroyPending_ = true;
+    for (size_t i = 0; i < go->components_.size(); ++i) go->components_[i]->NotifyDestroyed();
+  }
+  transform_->DetachFromParent();
+  for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+    GameObject* go = *it;
+    for (auto& slot : go->scene_->objects_) {
+      if (slot.get() == go) {
+        slot.reset();
+        break;
+      }
+    }
+  }
+}
+
+std::vector<GameObject*> GameObject::AllObjects() {
+  std::vector<GameObject*> all;
+  for (Scene* scene : Player::Current().scenes().AllScenes())
+    for (auto& slot : scene->objects_)
+      if (slot && !slot->IsDestroyPending()) all.push_back(slot.get());
+  return all;
+}
+
+GameObject* GameObject::Find(const std::string& name) {
+  for (GameObject* go : AllObjects())
+    if (go->activeInHierarchy() && go->name() == name) return go;
+  return nullptr;
+}
+
+GameObject* GameObject::FindWithTag(const std::string& tag) {
+  for (GameObject* go : AllObjects())
+    if (go->activeInHierarchy() && go->tag_ == tag) return go;
+  return nullptr;
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& tag) {
+  std::vector<GameObject*> found;
+  for (GameObject* go : AllObjects())
+    if (go->activeInHierarchy() && go->tag_ == tag) found.push_back(go);
+  return found;
+}
+
+void DontDestroyOnLoad(Object* target) {
+  GameObject* go = dynamic_cast<GameObject*>(target);
+  if (!go)
+    if (auto* c = dynamic_cast<Component*>(target)) go = c->gameObject();
+  if (!go) return;
+  if (go->ParentObject()) {
+    Log::Warning("DontDestroyOnLoad only works for root GameObjects or components on root GameObjects.");
+    return;
+  }
+  go->MoveToScene(Player::Current().scenes().persistent());
+}
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#include "engine/core/Object.h"
+
+#include "engine/core/Player.h"
+
+namespace engine {
+
+namespace {
+int nextInstanceId = 1;
+}
+
+Object::Object() : id_(nextInstanceId++), life_(std::make_shared<int>(0)) {}
+
+Object::~Object() = default;
+
+void Object::Destroy(Object* obj, float delay) {
+  if (!obj || obj->destroyPending_) return;
+  if (delay <= 0.0f) obj->destroyPending_ = true;
+  Player::Current().ScheduleDestroy(obj, delay);
+}
+
+}  // namespace engine

@@ -1,0 +1,261 @@
+#include "engine/core/Player.h"
+
+#include <unistd.h>
+
+#include <cassert>
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/Exception.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
+#include "engine/core/SceneCatalog.h"
+#include "engine/core/Startup.h"
+#include "engine/storage/PrefsStore.h"
+
+namespace engine {
+
+namespace {
+Player* current = nullptr;
+
+// Fixed steps run while the fixed clock is behind game time; the tolerance absorbs float
+// steps so that 0.02 s of game time gives exactly one fixed step.
+constexpr double kFixedEpsilon = 1e-6;
+
+std::string ExecutableDir() {
+  std::error_code ec;
+  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::string() : exe.parent_path().string();
+}
+
+std::string FindAssets() {
+  std::error_code ec;
+  std::string besideExe = ExecutableDir() + "/assets";
+  if (std::filesystem::is_directory(besideExe + "/Resources", ec)) return besideExe;
+  return TD_ASSETS_DIR;
+}
+
+std::string UserFolder(const char* xdgVar, const char* homeSuffix) {
+  if (const char* xdg = std::getenv(xdgVar); xdg && *xdg) return std::string(xdg) + "/treasure-dig";
+  const char* home = std::getenv("HOME");
+  return std::string(home && *home ? home : "/tmp") + homeSuffix + "/treasure-dig";
+}
+
+template <typename F>
+void Guarded(F&& call) {
+  try {
+    call();
+  } catch (const std::exception& e) {
+    Log::Exception(ExceptionTypeName(e) + ": " + ExceptionMessage(e), ExceptionStackTrace(e));
+  } catch (...) {
+    Log::Exception("unknown exception", {});
+  }
+}
+}  // namespace
+
+Player::Player(PlayerConfig config) : config_(std::move(config)) {
+  assert(!current && "one Player at a time");
+  ProcessState::ResetAll();
+  current = this;
+  if (config_.assetsDir.empty()) config_.assetsDir = FindAssets();
+  application_.platform = config_.platform;
+  if (config_.dataDir.empty()) {
+    application_.persistentDataPath = UserFolder("XDG_DATA_HOME", "/.local/share");
+    application_.temporaryCachePath = UserFolder("XDG_CACHE_HOME", "/.cache");
+  } else {
+    application_.persistentDataPath = config_.dataDir + "/data";
+    application_.temporaryCachePath = config_.dataDir + "/cache";
+  }
+  std::error_code ec;
+  std::filesystem::create_directories(application_.persistentDataPath, ec);
+  std::filesystem::create_directories(application_.temporaryCachePath, ec);
+  random_.seed(config_.seed);
+  scenes_ = std::make_unique<SceneSystem>();
+  scenes_->asyncLoadFrames = config_.asyncLoadFrames;
+}
+
+Player::~Player() {
+  routines_.Clear();
+  scenes_.reset();
+  ProcessState::ResetAll();
+  prefs_.reset();
+  current = nullptr;
+}
+
+Player& Player::Current() {
+  assert(current && "no Player is running");
+  return *current;
+}
+
+bool Player::HasCurrent() { return current != nullptr; }
+
+PrefsStore& Player::prefs() {
+  if (!prefs_) prefs_ = std::make_unique<PrefsStore>(application_.persistentDataPath + "/prefs.sqlite");
+  return *prefs_;
+}
+
+void Player::Boot() {
+  Startup::Run(Startup::BeforeFirstScene);
+  std::string first = SceneCatalog::NameAt(0);
+  if (first.empty()) Log::Error("Player: no scene is registered, so there is nothing to load");
+  else scenes_->LoadNow(first, LoadSceneMode::Single);
+  Startup::Run(Startup::AfterFirstScene);
+}
+
+template <typename F>
+void Player::ForEachRunningComponent(F&& call) {
+  // Walked by index over counts taken at the start: objects and components added during
+  // the walk wait for the next frame, and slots never move within a frame.
+  for (Scene* scene : scenes_->AllScenes()) {
+    const size_t objectCount = scene->objects_.size();
+    for (size_t i = 0; i < objectCount; ++i) {
+      GameObject* go = scene->objects_[i].get();
+      if (!go || !go->activeInHierarchy() || go->IsDestroyPending()) continue;
+      const size_t componentCount = go->components_.size();
+      for (size_t j = 0; j < componentCount && go->activeInHierarchy(); ++j) {
+        Component* c = go->components_[j].get();
+        if (c->enabled() && c->onEnableCalled_ && !c->IsDestroyPending()) Guarded([&] { call(c); });
+      }
+    }
+  }
+}
+
+void Player::Step() { Step(config_.frameDelta); }
+
+void Player::Step(float unscaledDelta) {
+  TimeState& t = time_;
+  t.frameCount++;
+  t.unscaledDeltaTime = unscaledDelta;
+  t.deltaTime = unscaledDelta * t.timeScale;
+  t.unscaledTime += unscaledDelta;
+  t.realtime += unscaledDelta;
+  t.time += t.deltaTime;
+
+  input_.Deliver();
+
+  ForEachRunningComponent([](Component* c) {
+    if (!c->started_) {
+      c->started_ = true;
+      c->Start();
+    }
+  });
+
+  while (t.fixedTime + t.fixedDeltaTime <= t.time + kFixedEpsilon) {
+    t.fixedTime += t.fixedDeltaTime;
+    t.inFixedTimeStep = true;
+    ForEachRunningComponent([](Component* c) {
+      if (c->started_) c->FixedUpdate();
+    });
+    routines_.ResumeFixedWaits();
+    t.inFixedTimeStep = false;
+  }
+
+  ForEachRunningComponent([](Component* c) {
+    if (c->started_) c->Update();
+  });
+  routines_.ResumeUpdateWaits();
+  ForEachRunningComponent([](Component* c) {
+    if (c->started_) c->LateUpdate();
+  });
+
+  routines_.ResumeEndOfFrameWaits();
+  ProcessDestroys();
+  scenes_->AdvanceLoads();
+  ProcessDestroys();
+  CompactScenes();
+}
+
+void Player::RunFor(float seconds) {
+  const double end = time_.unscaledTime + seconds - 1e-6;
+  while (time_.unscaledTime < end) Step();
+}
+
+bool Player::RunUntil(const std::function<bool()>& done, float timeoutSeconds) {
+  const double end = time_.unscaledTime + timeoutSeconds;
+  while (!done()) {
+    if (time_.unscaledTime >= end) return false;
+    Step();
+  }
+  return true;
+}
+
+void Player::PressKey(KeyCode key) {
+  input_.Queue({InputEvent::Kind::KeyDown, key, {}});
+  input_.Queue({InputEvent::Kind::KeyUp, key, {}});
+}
+
+void Player::Tap(Vector2 p) {
+  PointerDown(p);
+  PointerUp(p);
+}
+void Player::PointerDown(Vector2 p) { input_.Queue({InputEvent::Kind::PointerDown, KeyCode::None, p}); }
+void Player::PointerUp(Vector2 p) { input_.Queue({InputEvent::Kind::PointerUp, KeyCode::None, p}); }
+
+bool Player::TapObject(const std::string& name) {
+  GameObject* go = GameObject::Find(name);
+  if (!go) return false;
+  Tap(go->transform()->position().xy());
+  return true;
+}
+
+void Player::SendApplicationPause(bool paused) {
+  ForEachRunningComponent([paused](Component* c) { c->OnApplicationPause(paused); });
+}
+
+void Player::SendApplicationFocus(bool focused) {
+  ForEachRunningComponent([focused](Component* c) { c->OnApplicationFocus(focused); });
+}
+
+void Player::Shutdown() {
+  if (shutDown_) return;
+  shutDown_ = true;
+  ForEachRunningComponent([](Component* c) { c->OnApplicationQuit(); });
+}
+
+void Player::ScheduleDestroy(Object* obj, float delay) {
+  if (delay > 0) timedDestroys_.push_back({obj, time_.time + delay});
+  else destroyNow_.push_back(obj);
+}
+
+void Player::ProcessDestroys() {
+  for (auto& d : timedDestroys_) {
+    if (Object* obj = d.target.get(); obj && time_.time + 1e-6 >= d.due) {
+      obj->destroyPending_ = true;
+      destroyNow_.push_back(obj);
+      d.target.reset();
+    }
+  }
+  std::erase_if(timedDestroys_, [](const TimedDestroy& d) { return !d.target; });
+  // OnDestroy may destroy more; those go in the same pass.
+  while (!destroyNow_.empty()) {
+    auto batch = std::move(destroyNow_);
+    destroyNow_.clear();
+    for (auto& ref : batch)
+      if (Object* obj = ref.get()) Guarded([&] { obj->DestroyNow(); });
+  }
+}
+
+void Player::CompactScenes() {
+  for (Scene* scene : scenes_->AllScenes()) std::erase(scene->objects_, nullptr);
+}
+
+Player::ConstructionScope::ConstructionScope(Player& player) : player_(player) {
+  ++player_.constructionDepth_;
+}
+
+Player::ConstructionScope::~ConstructionScope() {
+  if (--player_.constructionDepth_ > 0) return;
+  auto built = std::move(player_.constructed_);
+  player_.constructed_.clear();
+  for (auto& ref : built)
+    if (GameObject* go = ref.get()) go->RefreshHierarchyActive();
+}
+
+bool Player::DeferActivation(GameObject* created) {
+  if (constructionDepth_ == 0) return false;
+  constructed_.push_back(created);
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#include "engine/core/ProcessState.h"
+
+#include <vector>
+
+namespace engine {
+
+namespace {
+std::vector<std::function<void()>>& Resets() {
+  static std::vector<std::function<void()>> resets;
+  return resets;
+}
+}  // namespace
+
+void ProcessState::Register(std::function<void()> reset) { Resets().push_back(std::move(reset)); }
+
+void ProcessState::ResetAll() {
+  auto& resets = Resets();
+  for (auto it = resets.rbegin(); it != resets.rend(); ++it) (*it)();
+}
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#include "engine/core/Scene.h"
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+Scene::Scene(std::string name, int buildIndex, int handle)
+    : name_(std::move(name)), buildIndex_(buildIndex), handle_(handle) {}
+
+Scene::~Scene() = default;
+
+std::vector<GameObject*> Scene::GetRootGameObjects() const {
+  std::vector<GameObject*> roots;
+  for (auto& slot : objects_)
+    if (slot && !slot->ParentObject() && !slot->IsDestroyPending()) roots.push_back(slot.get());
+  return roots;
+}
+
+int Scene::rootCount() const { return static_cast<int>(GetRootGameObjects().size()); }
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+// A loaded scene: its name, build index and the objects it owns.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+
+class Scene {
+ public:
+  Scene(std::string name, int buildIndex, int handle);
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  const std::string& name() const { return name_; }
+  int buildIndex() const { return buildIndex_; }  // -1 for scenes made at run time
+  int handle() const { return handle_; }
+  bool isLoaded() const { return loaded_; }
+  std::vector<GameObject*> GetRootGameObjects() const;
+  int rootCount() const;
+
+ private:
+  friend class GameObject;
+  friend class SceneSystem;
+  friend class Player;
+  // Slots stay in place during a frame (a moved or destroyed object leaves an empty slot),
+  // so the frame loop can walk them by index while objects come and go.
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::string name_;
+  int buildIndex_;
+  int handle_;
+  bool loaded_ = true;
+};
+
+}  // namespace engine
