@@ -8,19 +8,6 @@
 
 namespace engine {
 
-namespace {
-template <typename F>
-void Guarded(F&& call) {
-  try {
-    call();
-  } catch (const std::exception& e) {
-    Log::Exception(ExceptionTypeName(e) + ": " + ExceptionMessage(e), ExceptionStackTrace(e));
-  } catch (...) {
-    Log::Exception("unknown exception", {});
-  }
-}
-}  // namespace
-
 Transform* Component::transform() const { return gameObject_->transform(); }
 
 void Component::set_enabled(bool enabled) {

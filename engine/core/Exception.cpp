@@ -41,4 +41,14 @@ void LogCurrentException(const std::string& tag) {
   }
 }
 
+void LogUncaughtException() {
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    Log::Exception(ExceptionTypeName(e) + ": " + ExceptionMessage(e), ExceptionStackTrace(e));
+  } catch (...) {
+    Log::Exception("unknown exception", {});
+  }
+}
+
 }  // namespace engine

@@ -48,5 +48,17 @@ std::string ExceptionStackTrace(const std::exception& e);
 
 // Logs whatever is in flight in the current catch block through the exception channel.
 void LogCurrentException(const std::string& tag);
+// Logs it as the engine logs what escapes a lifecycle call: "Type: message".
+void LogUncaughtException();
+
+// Runs a call of system code from the frame loop; no exception crosses the loop.
+template <typename F>
+void Guarded(F&& call) {
+  try {
+    call();
+  } catch (...) {
+    LogUncaughtException();
+  }
+}
 
 }  // namespace engine

@@ -42,16 +42,6 @@ std::string UserFolder(const char* xdgVar, const char* homeSuffix) {
   return std::string(home && *home ? home : "/tmp") + homeSuffix + "/treasure-dig";
 }
 
-template <typename F>
-void Guarded(F&& call) {
-  try {
-    call();
-  } catch (const std::exception& e) {
-    Log::Exception(ExceptionTypeName(e) + ": " + ExceptionMessage(e), ExceptionStackTrace(e));
-  } catch (...) {
-    Log::Exception("unknown exception", {});
-  }
-}
 }  // namespace
 
 Player::Player(PlayerConfig config) : config_(std::move(config)) {

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/core/Exception.h"
-#include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 
 namespace engine {
@@ -29,13 +28,7 @@ void Startup::Run(Phase phase) {
   auto entries = Entries();
   for (const Entry& e : entries) {
     if (e.phase != phase) continue;
-    try {
-      e.method();
-    } catch (const std::exception& ex) {
-      Log::Exception(ExceptionTypeName(ex) + ": " + ExceptionMessage(ex), ExceptionStackTrace(ex));
-    } catch (...) {
-      Log::Exception("start-up method " + e.name + " failed", {});
-    }
+    Guarded(e.method);
   }
 }
 
