@@ -1,0 +1,8 @@
+#include "app/GameSetup.h"
+
+#include "engine/core/SceneCatalog.h"
+
+void InstallGame() {
+  // Scene 0: the framework's start-up scene; its services come up from here.
+  engine::SceneCatalog::Register("InitScene", [](engine::Scene&) {});
+}

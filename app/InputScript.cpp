@@ -1,0 +1,52 @@
+#include "app/InputScript.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "engine/core/Player.h"
+
+std::optional<InputScript> InputScript::Parse(const std::string& text, std::string& error) {
+  InputScript script;
+  std::istringstream lines(text);
+  std::string line;
+  for (int number = 1; std::getline(lines, line); ++number) {
+    std::istringstream words(line);
+    std::string at, verb, target;
+    if (!(words >> at) || at[0] == '#') continue;
+    Action action;
+    if (at != "at" || !(words >> action.at >> verb) || !(words >> std::ws, std::getline(words, target)) ||
+        target.empty()) {
+      error = "line " + std::to_string(number) + ": expected 'at SECONDS tap NAME' or 'at SECONDS key KEY'";
+      return std::nullopt;
+    }
+    if (verb == "tap") {
+      action.target = target;
+    } else if (verb == "key") {
+      action.kind = Action::Kind::Key;
+      action.key = engine::KeyCodeFromName(target.c_str());
+      if (action.key == engine::KeyCode::None) {
+        error = "line " + std::to_string(number) + ": unknown key '" + target + "'";
+        return std::nullopt;
+      }
+    } else {
+      error = "line " + std::to_string(number) + ": unknown action '" + verb + "'";
+      return std::nullopt;
+    }
+    script.actions_.push_back(action);
+  }
+  std::stable_sort(script.actions_.begin(), script.actions_.end(),
+                   [](const Action& a, const Action& b) { return a.at < b.at; });
+  return script;
+}
+
+void InputScript::RunDue(engine::Player& player) {
+  while (next_ < actions_.size() && actions_[next_].at <= player.time().unscaledTime + 1e-9) {
+    const Action& a = actions_[next_++];
+    if (a.kind == Action::Kind::Key) {
+      player.PressKey(a.key);
+    } else if (!player.TapObject(a.target)) {
+      engine::Log::Warning("script: no active object named '" + a.target + "' to tap");
+    }
+  }
+}

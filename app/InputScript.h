@@ -1,0 +1,33 @@
+// Timed input for a run: lines such as "at 2.5 tap Play" or "at 4 key Escape".
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/input/KeyCode.h"
+
+namespace engine {
+class Player;
+}
+
+class InputScript {
+ public:
+  struct Action {
+    double at = 0;
+    enum class Kind { Tap, Key } kind = Kind::Tap;
+    std::string target;  // object name for a tap
+    engine::KeyCode key = engine::KeyCode::None;
+  };
+
+  // Blank lines and lines starting with '#' are skipped. On a bad line, `error` tells
+  // which and why.
+  static std::optional<InputScript> Parse(const std::string& text, std::string& error);
+  // Performs every action whose time has come on the player's real clock.
+  void RunDue(engine::Player& player);
+  bool finished() const { return next_ >= actions_.size(); }
+
+ private:
+  std::vector<Action> actions_;
+  size_t next_ = 0;
+};
