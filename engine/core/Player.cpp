@@ -67,6 +67,7 @@ Player::Player(PlayerConfig config) : config_(std::move(config)) {
 
 Player::~Player() {
   routines_.Clear();
+  tweens_.Clear();
   scenes_.reset();
   ProcessState::ResetAll();
   prefs_.reset();
@@ -145,6 +146,7 @@ void Player::Step(float unscaledDelta) {
     if (c->started_) c->Update();
   });
   routines_.ResumeUpdateWaits();
+  tweens_.Advance(t.deltaTime, t.unscaledDeltaTime);
   ForEachRunningComponent([](Component* c) {
     if (c->started_) c->LateUpdate();
   });

@@ -16,6 +16,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/tween/TweenEngine.h"
 
 namespace engine {
 
@@ -70,6 +71,7 @@ class Player {
   InputState& input() { return input_; }
   SceneSystem& scenes() { return *scenes_; }
   RoutineScheduler& routines() { return routines_; }
+  TweenEngine& tweens() { return tweens_; }
   ApplicationState& application() { return application_; }
   std::mt19937& random() { return random_; }
   PrefsStore& prefs();
@@ -102,6 +104,7 @@ class Player {
   InputState input_;
   std::unique_ptr<SceneSystem> scenes_;
   RoutineScheduler routines_;
+  TweenEngine tweens_;
   ApplicationState application_;
   std::mt19937 random_;
   std::unique_ptr<PrefsStore> prefs_;

@@ -1,0 +1,135 @@
+#include "engine/tween/Tweens.h"
+
+#include <memory>
+#include <utility>
+
+#include "engine/core/Player.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/TweenEngine.h"
+
+namespace engine {
+
+namespace {
+
+// Exact at both ends, so a finished tween sits on its end value.
+float Mix(float a, float b, float f) { return a * (1 - f) + b * f; }
+Vector3 Mix(Vector3 a, Vector3 b, float f) { return a * (1 - f) + b * f; }
+Color Mix(Color a, Color b, float f) {
+  return {Mix(a.r, b.r, f), Mix(a.g, b.g, f), Mix(a.b, b.b, f), Mix(a.a, b.a, f)};
+}
+
+float Offset(float a, float b) { return a + b; }
+Vector3 Offset(Vector3 a, Vector3 b) { return a + b; }
+Color Offset(Color a, Color b) { return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a}; }
+
+template <typename T>
+class ValueTrack : public Tween::Track {
+ public:
+  ValueTrack(std::function<T()> get, std::function<void(T)> set, T to)
+      : get_(std::move(get)), set_(std::move(set)), to_(to) {}
+  void Begin(bool relative) override {
+    from_ = get_();
+    if (relative) to_ = Offset(from_, to_);
+  }
+  void Apply(float fraction) override { set_(Mix(from_, to_, fraction)); }
+
+ private:
+  std::function<T()> get_;
+  std::function<void(T)> set_;
+  T from_{};
+  T to_;
+};
+
+template <typename T>
+TweenHandle ValueTween(Object* target, std::function<T()> get, std::function<void(T)> set, T to,
+                       float duration) {
+  return Tween::Start(target, std::make_unique<ValueTrack<T>>(std::move(get), std::move(set), to),
+                      duration);
+}
+
+using Getter = Vector3 (*)(const Transform&);
+using Setter = void (*)(Transform&, Vector3);
+
+Vector3 WorldPosition(const Transform& t) { return t.position(); }
+void SetWorldPosition(Transform& t, Vector3 v) { t.set_position(v); }
+Vector3 LocalPosition(const Transform& t) { return t.localPosition; }
+void SetLocalPosition(Transform& t, Vector3 v) { t.localPosition = v; }
+Vector3 LocalScale(const Transform& t) { return t.localScale; }
+void SetLocalScale(Transform& t, Vector3 v) { t.localScale = v; }
+Vector3 LocalEuler(const Transform& t) { return t.localEulerAngles; }
+void SetLocalEuler(Transform& t, Vector3 v) { t.localEulerAngles = v; }
+
+// The closures run only while the tween's own Ref to the target holds.
+TweenHandle VectorTween(Transform* target, Getter get, Setter set, Vector3 to, float duration) {
+  Ref<Transform> t = target;
+  return Tweens::To(
+      target, [t, get] { return get(*t); }, [t, set](Vector3 v) { set(*t, v); }, to, duration);
+}
+
+// One axis only, so the other axes stay wherever other code puts them.
+TweenHandle AxisTween(Transform* target, Getter get, Setter set, float Vector3::*axis, float to,
+                      float duration) {
+  Ref<Transform> t = target;
+  return Tweens::To(
+      target, [t, get, axis] { return get(*t).*axis; },
+      [t, get, set, axis](float v) {
+        Vector3 p = get(*t);
+        p.*axis = v;
+        set(*t, p);
+      },
+      to, duration);
+}
+
+TweenEngine& Engine() { return Player::Current().tweens(); }
+
+}  // namespace
+
+TweenHandle Tweens::Move(Transform* target, Vector3 to, float duration) {
+  return VectorTween(target, WorldPosition, SetWorldPosition, to, duration);
+}
+TweenHandle Tweens::MoveX(Transform* target, float to, float duration) {
+  return AxisTween(target, WorldPosition, SetWorldPosition, &Vector3::x, to, duration);
+}
+TweenHandle Tweens::MoveY(Transform* target, float to, float duration) {
+  return AxisTween(target, WorldPosition, SetWorldPosition, &Vector3::y, to, duration);
+}
+TweenHandle Tweens::LocalMove(Transform* target, Vector3 to, float duration) {
+  return VectorTween(target, LocalPosition, SetLocalPosition, to, duration);
+}
+TweenHandle Tweens::LocalMoveX(Transform* target, float to, float duration) {
+  return AxisTween(target, LocalPosition, SetLocalPosition, &Vector3::x, to, duration);
+}
+TweenHandle Tweens::LocalMoveY(Transform* target, float to, float duration) {
+  return AxisTween(target, LocalPosition, SetLocalPosition, &Vector3::y, to, duration);
+}
+TweenHandle Tweens::Scale(Transform* target, Vector3 to, float duration) {
+  return VectorTween(target, LocalScale, SetLocalScale, to, duration);
+}
+TweenHandle Tweens::Scale(Transform* target, float to, float duration) {
+  return Scale(target, Vector3{to, to, to}, duration);
+}
+TweenHandle Tweens::Rotate(Transform* target, Vector3 eulerTo, float duration) {
+  return VectorTween(target, LocalEuler, SetLocalEuler, eulerTo, duration);
+}
+
+TweenHandle Tweens::To(Object* target, std::function<float()> get, std::function<void(float)> set,
+                       float to, float duration) {
+  return ValueTween(target, std::move(get), std::move(set), to, duration);
+}
+TweenHandle Tweens::To(Object* target, std::function<Vector3()> get,
+                       std::function<void(Vector3)> set, Vector3 to, float duration) {
+  return ValueTween(target, std::move(get), std::move(set), to, duration);
+}
+TweenHandle Tweens::To(Object* target, std::function<Color()> get, std::function<void(Color)> set,
+                       Color to, float duration) {
+  return ValueTween(target, std::move(get), std::move(set), to, duration);
+}
+
+void Tweens::KillAll(bool complete) { Engine().KillAll(complete); }
+void Tweens::Kill(const Object* target, bool complete) { Engine().Kill(target, complete); }
+void Tweens::PauseAll() { Engine().PauseAll(); }
+void Tweens::PlayAll() { Engine().PlayAll(); }
+std::vector<TweenHandle> Tweens::PausedTweens() { return Engine().PausedTweens(); }
+int Tweens::TotalPlaying() { return Engine().TotalPlaying(); }
+
+}  // namespace engine
