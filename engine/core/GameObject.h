@@ -68,6 +68,7 @@ class GameObject : public Object {
   friend class Component;
   friend class Scene;
   friend class SceneSystem;
+  friend class SceneManager;
   friend class Player;
   friend void DontDestroyOnLoad(Object* target);
   GameObject(std::string name, Scene* scene);

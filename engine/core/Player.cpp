@@ -81,6 +81,8 @@ Player& Player::Current() {
 
 bool Player::HasCurrent() { return current != nullptr; }
 
+bool Player::IsMainThread() { return current && std::this_thread::get_id() == current->mainThread_; }
+
 PrefsStore& Player::prefs() {
   if (!prefs_) prefs_ = std::make_unique<PrefsStore>(application_.persistentDataPath + "/prefs.sqlite");
   return *prefs_;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Application.h"
@@ -42,6 +43,8 @@ class Player {
 
   static Player& Current();
   static bool HasCurrent();
+  // Whether the caller runs on the frame loop's thread (the one that made the Player).
+  static bool IsMainThread();
 
   // Start-up methods before the first scene, scene 0, start-up methods after it.
   void Boot();
@@ -100,6 +103,7 @@ class Player {
   void CompactScenes();
 
   PlayerConfig config_;
+  std::thread::id mainThread_ = std::this_thread::get_id();
   TimeState time_;
   InputState input_;
   std::unique_ptr<SceneSystem> scenes_;

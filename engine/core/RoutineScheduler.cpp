@@ -99,6 +99,9 @@ bool RoutineScheduler::Ready(const RoutineState& s, Point point) const {
 }
 
 void RoutineScheduler::Advance(RoutineState& s) {
+  // A nested routine that ends without ever waiting hands back at the next frame, so that a
+  // parent which yields it in a loop cannot spin forever within one frame.
+  size_t pushedDepth = 0;
   while (!s.finished && !s.stack.empty()) {
     IEnumerator* top = s.stack.back().get();
     bool more = false;
@@ -112,12 +115,18 @@ void RoutineScheduler::Advance(RoutineState& s) {
     if (s.finished) return;  // stopped from inside its own step
     if (!more) {
       // A nested routine that ends hands control back to its parent at once.
+      bool endedAtOnce = pushedDepth == s.stack.size();
       s.stack.pop_back();
+      if (endedAtOnce && !s.stack.empty()) {
+        SetWait(s, NextFrame());
+        return;
+      }
       continue;
     }
     Yield y = top->Current();
     if (y.kind() == Yield::Kind::Nested) {
       s.stack.push_back(y.nested());
+      pushedDepth = s.stack.size();
       continue;
     }
     SetWait(s, std::move(y));

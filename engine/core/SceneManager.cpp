@@ -200,6 +200,14 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(const std::string
 }
 
 Scene* SceneManager::CreateScene(const std::string& name) { return S().Create(name); }
+
+void SceneManager::MoveGameObjectToScene(GameObject* go, Scene* scene) {
+  if (!go || !scene || !scene->isLoaded() || go->ParentObject()) {
+    Log::Error("MoveGameObjectToScene needs a root object and a loaded scene");
+    return;
+  }
+  go->MoveToScene(scene);
+}
 Scene* SceneManager::GetActiveScene() { return S().active(); }
 bool SceneManager::SetActiveScene(Scene* scene) { return S().SetActive(scene); }
 Scene* SceneManager::GetSceneByName(const std::string& name) { return S().Find(name); }

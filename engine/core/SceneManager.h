@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class GameObject;
+
 enum class LoadSceneMode { Single, Additive };
 
 // The scenes of one Player: loaded scenes, the active one and the persistent one.
@@ -75,6 +77,8 @@ class SceneManager {
       const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
   static std::shared_ptr<AsyncOperation> UnloadSceneAsync(const std::string& name);
   static Scene* CreateScene(const std::string& name);
+  // Moves a root object, with its children, into another loaded scene.
+  static void MoveGameObjectToScene(GameObject* go, Scene* scene);
   static Scene* GetActiveScene();
   static bool SetActiveScene(Scene* scene);
   static Scene* GetSceneByName(const std::string& name);

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Player.h"
 #include "engine/core/ProcessState.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -68,7 +69,9 @@ GameObject* Resources::Instantiate(const std::string& path, Transform* parent) {
   GameObject* root = nullptr;
   {
     Player::ConstructionScope building(player);
-    root = GameObject::Create(name, parent);
+    // Under a UI rectangle the template is a UI element itself.
+    root = dynamic_cast<RectTransform*>(parent) ? GameObject::CreateUI(name, parent)
+                                                : GameObject::Create(name, parent);
     it->second(*root);
   }
   return root;

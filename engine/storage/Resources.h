@@ -26,7 +26,8 @@ class Resources {
   using TemplateBuilder = std::function<void(GameObject& root)>;
   static void RegisterTemplate(const std::string& path, TemplateBuilder builder);
   static bool HasTemplate(const std::string& path);
-  // A new instance of the template under `parent`; null when no template has that path.
+  // A new instance of the template under `parent` (a UI element when the parent is one);
+  // null when no template has that path.
   static GameObject* Instantiate(const std::string& path, Transform* parent = nullptr);
 
   // The folder that holds the resources ("<assets>/Resources").

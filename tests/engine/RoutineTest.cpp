@@ -187,4 +187,26 @@ TEST_F(RoutineTest, RoutinesResumeInStartOrder) {
   EXPECT_EQ(order, (std::vector<std::string>{"first", "second", "third"}));
 }
 
+TEST_F(RoutineTest, ANestedRoutineThatEndsAtOnceHandsBackNextFrame) {
+  // A parent that keeps yielding an already finished routine must not spin within a frame.
+  struct Ended : IEnumerator {
+    bool MoveNext() override { return false; }
+    Yield Current() const override { return {}; }
+  };
+  struct Looping {
+    static Routine Run(int* rounds) {
+      auto ended = std::make_shared<Ended>();
+      while (true) {
+        ++*rounds;
+        co_yield ended;
+      }
+    }
+  };
+  int rounds = 0;
+  host->StartCoroutine(Looping::Run(&rounds));
+  EXPECT_EQ(rounds, 1);
+  player().RunFor(3.0f / 60);
+  EXPECT_EQ(rounds, 4);
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/Resources.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/support/PlayerTest.h"
 
 using namespace engine;
@@ -69,6 +70,10 @@ TEST_F(StorageTest, TemplatesInstantiateWholeBeforeWaking) {
   EXPECT_EQ(panel->transform()->parent(), parent->transform());
   EXPECT_TRUE(panel->GetComponent<Panel>()->sawChild);
   EXPECT_EQ(Resources::Instantiate("UI/Missing"), nullptr);
+  // Under a UI rectangle the instance is a UI element itself.
+  auto* canvas = GameObject::CreateUI("UICanvas");
+  GameObject* uiPanel = Resources::Instantiate("UI/Panel", canvas->transform());
+  EXPECT_NE(dynamic_cast<RectTransform*>(uiPanel->transform()), nullptr);
 }
 
 }  // namespace
