@@ -45,6 +45,8 @@ class Component : public Object {
   virtual void OnApplicationPause(bool) {}
   virtual void OnApplicationFocus(bool) {}
   virtual void OnApplicationQuit() {}
+  // Immediate-mode drawing, once a frame after LateUpdate.
+  virtual void OnGUI() {}
 
   // Routines run while the object is active and stop, without running further, when it
   // is deactivated or destroyed.

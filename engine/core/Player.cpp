@@ -13,6 +13,7 @@
 #include "engine/core/SceneCatalog.h"
 #include "engine/core/Startup.h"
 #include "engine/storage/PrefsStore.h"
+#include "engine/ui/GUI.h"
 
 namespace engine {
 
@@ -151,6 +152,10 @@ void Player::Step(float unscaledDelta) {
   tweens_.Advance(t.deltaTime, t.unscaledDeltaTime);
   ForEachRunningComponent([](Component* c) {
     if (c->started_) c->LateUpdate();
+  });
+  GUI::BeginFrame();
+  ForEachRunningComponent([](Component* c) {
+    if (c->started_) c->OnGUI();
   });
 
   routines_.ResumeEndOfFrameWaits();

@@ -13,6 +13,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Screen.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -48,7 +49,7 @@ class Player {
 
   // Start-up methods before the first scene, scene 0, start-up methods after it.
   void Boot();
-  // One frame: input, Start, fixed steps, Update, routines, animation, LateUpdate, end of
+  // One frame: input, Start, fixed steps, Update, routines, animation, LateUpdate, OnGUI, end of
   // frame (end-of-frame routines, deferred destroys, scene loads).
   void Step();
   void Step(float unscaledDelta);
@@ -76,6 +77,7 @@ class Player {
   RoutineScheduler& routines() { return routines_; }
   TweenEngine& tweens() { return tweens_; }
   ApplicationState& application() { return application_; }
+  ScreenState& screen() { return screen_; }
   std::mt19937& random() { return random_; }
   PrefsStore& prefs();
   const PlayerConfig& config() const { return config_; }
@@ -110,6 +112,7 @@ class Player {
   RoutineScheduler routines_;
   TweenEngine tweens_;
   ApplicationState application_;
+  ScreenState screen_;
   std::mt19937 random_;
   std::unique_ptr<PrefsStore> prefs_;
   int prefsSaves_ = 0;
