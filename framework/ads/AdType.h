@@ -6,7 +6,7 @@
 
 namespace Kelvo::ADS {
 
-enum class AdType : uint8_t { Small = 0, Interstitial = 1, Rewarded = 2, Native = 3, None = 255 };
+enum class AdType : int32_t { Small = 0, Interstitial = 1, Rewarded = 2, Native = 3, None = 255 };
 
 inline std::string AdTypeName(AdType type) {
   switch (type) {
