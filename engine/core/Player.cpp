@@ -13,7 +13,9 @@
 #include "engine/core/SceneCatalog.h"
 #include "engine/core/Startup.h"
 #include "engine/storage/PrefsStore.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/GUI.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -194,8 +196,17 @@ void Player::PointerUp(Vector2 p) { input_.Queue({InputEvent::Kind::PointerUp, K
 bool Player::TapObject(const std::string& name) {
   GameObject* go = GameObject::Find(name);
   if (!go) return false;
-  Tap(go->transform()->position().xy());
+  if (dynamic_cast<RectTransform*>(go->transform())) Click(go->transform());
+  else Tap(go->transform()->position().xy());
   return true;
+}
+
+void Player::Click(Component* uiElement) {
+  auto* rect = uiElement ? dynamic_cast<RectTransform*>(uiElement->transform()) : nullptr;
+  assert(rect && "Click takes a UI element");
+  // Layouts first, so the point is where the element is drawn.
+  Canvas::ForceUpdateCanvases();
+  Tap(rect->screenRect().center());
 }
 
 void Player::SendApplicationPause(bool paused) {

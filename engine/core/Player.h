@@ -62,8 +62,11 @@ class Player {
   void Tap(Vector2 screenPoint);
   void PointerDown(Vector2 screenPoint);
   void PointerUp(Vector2 screenPoint);
-  // Taps the active object of that name at its screen point; false when there is none.
+  // Taps the active object of that name: a UI element at the centre of its screen rectangle,
+  // another object at its position; false when there is none.
   bool TapObject(const std::string& name);
+  // Taps a UI element (a button, a toggle...) at the centre of its screen rectangle.
+  void Click(Component* uiElement);
 
   // Application signals, delivered to every active component at once.
   void SendApplicationPause(bool paused);

@@ -11,8 +11,23 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 class Canvas : public Component {
  public:
   RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
-  // Higher orders are drawn above lower ones.
+  // Higher orders are drawn above lower ones; a nested canvas is drawn with its root.
   int sortingOrder = 0;
+
+  bool isRootCanvas() const;
+  Canvas* rootCanvas() const;
+  // Canvas units to screen pixels, from the root canvas's scaler (1 without one).
+  float scaleFactor() const;
+
+  // Arranges every layout group of every root canvas, parents before children, so geometry
+  // read now is what would be drawn.
+  static void ForceUpdateCanvases();
+
+  // A root canvas arranges its layouts each frame, as it would before drawing.
+  void LateUpdate() override;
+
+ private:
+  void ArrangeLayouts();
 };
 
 }  // namespace engine

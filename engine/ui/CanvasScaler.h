@@ -16,6 +16,11 @@ class CanvasScaler : public Component {
   ScaleMode uiScaleMode = ScaleMode::ConstantPixelSize;
   ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
   Vector2 referenceResolution{800, 600};
+  // With MatchWidthOrHeight: 0 follows the width, 1 the height, between them a blend.
+  float matchWidthOrHeight = 0;
+
+  // Screen pixels per canvas unit for the current screen.
+  float scaleFactor() const;
 };
 
 }  // namespace engine

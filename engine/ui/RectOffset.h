@@ -1,0 +1,12 @@
+// Space kept free inside a rectangle's four edges, as layout padding.
+#pragma once
+
+namespace engine {
+
+struct RectOffset {
+  float left = 0, right = 0, top = 0, bottom = 0;
+  float horizontal() const { return left + right; }
+  float vertical() const { return top + bottom; }
+};
+
+}  // namespace engine
