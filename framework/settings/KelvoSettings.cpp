@@ -5,6 +5,7 @@
 #include "engine/storage/Resources.h"
 #include "framework/settings/ProjectSettingsContainer.h"
 #include "framework/settings/ProjectSettingsReader.h"
+#include "framework/utils/Utils.h"
 
 namespace Kelvo {
 
@@ -32,8 +33,12 @@ void KelvoSettings::Init() {
       return;
     }
   }
-  // The project ships without the asset (or it cannot be read): the code defaults serve.
-  container = std::make_unique<Linker::ProjectSettingsContainer>();
+  // The project ships without the asset (or it cannot be read): a record of the game module's
+  // type, found by name as the editor finds it, holds the code defaults.
+  ScriptableTypes<KelvoSettingsData>::Register<Linker::ProjectSettingsContainer>(
+      "Kelvo.Linker.ProjectSettingsContainer");
+  container = Utils::CreateScriptableAsset<KelvoSettingsData>(
+      "Assets/Resources/ProjectSettings.asset", "Kelvo.Linker.ProjectSettingsContainer");
 }
 
 }  // namespace Kelvo
