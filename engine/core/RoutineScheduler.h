@@ -24,8 +24,8 @@ struct RoutineState {
 
 class RoutineScheduler {
  public:
-  // Runs the routine at once up to its first wait, then keeps it; an empty handle when it
-  // ended at once or the host cannot run routines.
+  // Runs the routine at once up to its first wait, then keeps it. The handle reads as not
+  // running when the routine ended at once; it is empty when the host cannot run routines.
   Coroutine Start(Component* host, std::shared_ptr<IEnumerator> routine);
   void Stop(const Coroutine& c);
   void Stop(Component* host, const IEnumerator* routine);

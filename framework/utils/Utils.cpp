@@ -7,6 +7,7 @@
 #include "engine/crypto/Md5.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "framework/services/NextFrameCall.h"
+#include "framework/utils/CanvasGroupFade.h"
 #include "framework/utils/CatchedException.h"
 
 namespace Kelvo {
@@ -81,6 +82,13 @@ float Utils::CalcMultiplier(float current, float target, float duration) {
 
 float Utils::CalcMultiplier(engine::Vector3 current, engine::Vector3 target, float duration) {
   return (target - current).magnitude() / duration;
+}
+
+std::shared_ptr<engine::IEnumerator> Utils::FadeAction(engine::CanvasGroup* group, float target,
+                                                     float duration, Listener<> callback,
+                                                     bool toggle_object) {
+  return std::make_shared<CanvasGroupFade>(group, target, duration, std::move(callback),
+                                           toggle_object);
 }
 
 }  // namespace Kelvo

@@ -19,8 +19,14 @@
 #include "engine/core/Exception.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
+#include "engine/core/Routine.h"
+#include "framework/services/Listener.h"
 #include "framework/utils/EnumNames.h"
 #include "framework/utils/ScriptableTypes.h"
+
+namespace engine {
+class CanvasGroup;
+}
 
 namespace Kelvo {
 
@@ -116,6 +122,12 @@ class Utils {
           "CreateDataAsset");
     return record;
   }
+
+  // A routine that fades a canvas group's alpha to `target` over `duration` seconds of real
+  // time, showing or hiding its object at the ends when `toggle_object`.
+  static std::shared_ptr<engine::IEnumerator> FadeAction(engine::CanvasGroup* group, float target,
+                                                         float duration, Listener<> callback,
+                                                         bool toggle_object = true);
 
   // Speeds that cover the way from current to target in `duration` seconds.
   static float CalcMultiplier(float current, float target, float duration);
