@@ -10,7 +10,7 @@
 #include <string>
 #include <thread>
 
-#include "app/GameSetup.h"
+#include "game/GameSetup.h"
 #include "app/InputScript.h"
 #include "app/SceneDump.h"
 #include "engine/core/Log.h"

@@ -3,7 +3,9 @@
 #include "framework/analytics/AnalyticsEngineLog.h"
 #include "framework/analytics/AnalyticsFirebase.h"
 #include "framework/analytics/GoogleAnalytics.h"
+#include "framework/scenes/SceneLoaderBase.h"
 #include "framework/settings/AwakeStatic.h"
+#include "framework/widgets/QualitySettingsMenu.h"
 
 namespace Kelvo {
 
@@ -15,6 +17,9 @@ void RegisterFrameworkStartup() {
                         &AnalyticsLog::GoogleAnalytics::StaticAwake, true);
   AwakeStatic::Register("Kelvo.AnalyticsLog.AnalyticsFirebase.Subscribe",
                         &AnalyticsLog::AnalyticsFirebase::Subscribe);
+  AwakeStatic::Register("Kelvo.SceneManagement.SceneLoaderBase.StaticAwake",
+                        &SceneManagement::SceneLoaderBase::StaticAwake);
+  AwakeStatic::Register("Kelvo.QualitySettingsMenu.StaticAwake", &QualitySettingsMenu::StaticAwake);
 }
 
 }  // namespace Kelvo

@@ -33,7 +33,9 @@ TEST(ExecutableTest, HeadlessRunBootsIntoTheFirstSceneAndExits) {
   testing_support::TempFolder data;
   GameRun run = RunGame("--headless --seconds 5 --dump --data-dir " + data.path().string());
   EXPECT_EQ(run.exitCode, 0) << run.output;
-  EXPECT_NE(run.output.find("scene: InitScene\n"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("scene: InitScene\nscene: Kelvo_Splash\nscene: MainMenu\n"),
+            std::string::npos)
+      << run.output;
   EXPECT_NE(run.output.find("scene DontDestroyOnLoad"), std::string::npos) << run.output;
 }
 

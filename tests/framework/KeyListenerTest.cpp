@@ -37,10 +37,9 @@ TEST_F(KeyListenerTest, OnePressReachesEveryListener) {
 
 TEST_F(KeyListenerTest, APressDuringASceneSwitchIsDroppedAndNotReplayed) {
   KeyListener::OnKeyPressed += a;
-  SceneManagement::SceneLoaderBase::transition =
-      std::make_shared<SceneManagement::TransitionHandler>();
+  SceneManagement::SceneLoaderBase::SimulateTransition(nullptr, nullptr, 1.0f);
   Press(KeyCode::Escape);
-  SceneManagement::SceneLoaderBase::transition.reset();
+  player().RunUntil([] { return !SceneManagement::SceneLoaderBase::IsLoadingLevel(); }, 5);
   player().RunFor(0.1f);
   EXPECT_TRUE(first.empty());
   Press(KeyCode::Escape);

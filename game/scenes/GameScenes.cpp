@@ -1,0 +1,32 @@
+#include "game/scenes/GameScenes.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneCatalog.h"
+#include "framework/scenes/SceneLoaderBase.h"
+#include "framework/scenes/Scenes.h"
+#include "publisher/ADS_Center.h"
+#include "publisher/DrumlinSdk.h"
+
+namespace Kelvo {
+
+namespace {
+
+// The start-up scene holds the publisher bridge and its scene-ad object, which keep themselves
+// across loads and must exist before the first switch.
+void BuildInitScene(engine::Scene&) {
+  engine::GameObject::Create("DrumlinSdk")->AddComponent<DrumlinSdk>();
+  engine::GameObject::Create("ADS_Center")->AddComponent<ADS_Center>();
+}
+
+}  // namespace
+
+void RegisterGameScenes() {
+  engine::SceneCatalog::Register(SceneManagement::SceneLoaderBase::zero_scene, BuildInitScene);
+  // Scenes whose content is not built yet load empty.
+  for (const auto& [scene, name] : EnumNames<Scenes>::members) {
+    if (scene == Scenes::None) continue;
+    engine::SceneCatalog::Register(std::string(name), [](engine::Scene&) {});
+  }
+}
+
+}  // namespace Kelvo

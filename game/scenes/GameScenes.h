@@ -1,0 +1,8 @@
+// The build's scenes: "InitScene" first, then every scene of the enumeration.
+#pragma once
+
+namespace Kelvo {
+
+void RegisterGameScenes();
+
+}  // namespace Kelvo
