@@ -6,12 +6,14 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Exception.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/SceneCatalog.h"
 #include "engine/core/Startup.h"
+#include "engine/net/WebClient.h"
 #include "engine/storage/PrefsStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GUI.h"
@@ -66,9 +68,13 @@ Player::Player(PlayerConfig config) : config_(std::move(config)) {
   random_.seed(config_.seed);
   scenes_ = std::make_unique<SceneSystem>();
   scenes_->asyncLoadFrames = config_.asyncLoadFrames;
+  web_ = std::make_unique<WebClient>();
 }
 
 Player::~Player() {
+  // Aborted requests finish while their listeners still exist; the client itself stays so
+  // that requests made during teardown fail cleanly.
+  web_->Shutdown();
   routines_.Clear();
   tweens_.Clear();
   scenes_.reset();
@@ -129,6 +135,7 @@ void Player::Step(float unscaledDelta) {
   t.time += t.deltaTime;
 
   input_.Deliver();
+  web_->Poll();
 
   ForEachRunningComponent([](Component* c) {
     if (!c->started_) {
@@ -152,6 +159,8 @@ void Player::Step(float unscaledDelta) {
   });
   routines_.ResumeUpdateWaits();
   tweens_.Advance(t.deltaTime, t.unscaledDeltaTime);
+  // Sound runs on real time: a time scale of 0 does not hold it.
+  AudioSource::AdvanceAll(t.unscaledDeltaTime);
   ForEachRunningComponent([](Component* c) {
     if (c->started_) c->LateUpdate();
   });

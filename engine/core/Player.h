@@ -25,6 +25,7 @@ namespace engine {
 class Component;
 class GameObject;
 class PrefsStore;
+class WebClient;
 
 struct PlayerConfig {
   float frameDelta = 1.0f / 60.0f;
@@ -49,8 +50,8 @@ class Player {
 
   // Start-up methods before the first scene, scene 0, start-up methods after it.
   void Boot();
-  // One frame: input, Start, fixed steps, Update, routines, animation, LateUpdate, OnGUI, end of
-  // frame (end-of-frame routines, deferred destroys, scene loads).
+  // One frame: input, finished web requests, Start, fixed steps, Update, routines, animation and
+  // sound, LateUpdate, OnGUI, end of frame (end-of-frame routines, deferred destroys, scene loads).
   void Step();
   void Step(float unscaledDelta);
   void RunFor(float seconds);
@@ -83,6 +84,7 @@ class Player {
   ScreenState& screen() { return screen_; }
   std::mt19937& random() { return random_; }
   PrefsStore& prefs();
+  WebClient& web() { return *web_; }
   const PlayerConfig& config() const { return config_; }
 
   void ScheduleDestroy(Object* obj, float delay);
@@ -118,6 +120,7 @@ class Player {
   ScreenState screen_;
   std::mt19937 random_;
   std::unique_ptr<PrefsStore> prefs_;
+  std::unique_ptr<WebClient> web_;
   int prefsSaves_ = 0;
   bool shutDown_ = false;
 
