@@ -3,6 +3,7 @@
 #include "framework/analytics/AnalyticsEngineLog.h"
 #include "framework/analytics/AnalyticsFirebase.h"
 #include "framework/analytics/GoogleAnalytics.h"
+#include "framework/localization/InitLocalization.h"
 #include "framework/scenes/SceneLoaderBase.h"
 #include "framework/settings/AwakeStatic.h"
 #include "framework/widgets/QualitySettingsMenu.h"
@@ -20,6 +21,8 @@ void RegisterFrameworkStartup() {
   AwakeStatic::Register("Kelvo.SceneManagement.SceneLoaderBase.StaticAwake",
                         &SceneManagement::SceneLoaderBase::StaticAwake);
   AwakeStatic::Register("Kelvo.QualitySettingsMenu.StaticAwake", &QualitySettingsMenu::StaticAwake);
+  AwakeStatic::Register("Kelvo.Localization.InitLocalization.Init",
+                        &Localization::InitLocalization::Init);
 }
 
 }  // namespace Kelvo

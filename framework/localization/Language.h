@@ -3,6 +3,10 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <utility>
+
+#include "framework/utils/EnumNames.h"
 
 namespace Languages {
 
@@ -39,8 +43,49 @@ enum class Language : int32_t {
   Hindi = 50,
 };
 
+}  // namespace Languages
+
+template <>
+struct Kelvo::EnumNames<Languages::Language> {
+  using L = Languages::Language;
+  static constexpr std::pair<L, std::string_view> members[] = {
+      {L::None, "None"},
+      {L::Arabic, "Arabic"},
+      {L::Belarusian, "Belarusian"},
+      {L::Catalan, "Catalan"},
+      {L::Chinese, "Chinese"},
+      {L::Czech, "Czech"},
+      {L::Danish, "Danish"},
+      {L::Dutch, "Dutch"},
+      {L::English, "English"},
+      {L::Finnish, "Finnish"},
+      {L::French, "French"},
+      {L::German, "German"},
+      {L::Greek, "Greek"},
+      {L::Hebrew, "Hebrew"},
+      {L::Indonesian, "Indonesian"},
+      {L::Italian, "Italian"},
+      {L::Japanese, "Japanese"},
+      {L::Korean, "Korean"},
+      {L::Norwegian, "Norwegian"},
+      {L::Polish, "Polish"},
+      {L::Portuguese, "Portuguese"},
+      {L::Romanian, "Romanian"},
+      {L::Russian, "Russian"},
+      {L::Spanish, "Spanish"},
+      {L::Swedish, "Swedish"},
+      {L::Thai, "Thai"},
+      {L::Turkish, "Turkish"},
+      {L::Ukrainian, "Ukrainian"},
+      {L::Vietnamese, "Vietnamese"},
+      {L::Hindi, "Hindi"},
+  };
+};
+
+namespace Languages {
+
 // The member name as written above ("English", "Chinese"), as folder names and text tables
 // use it; a value that is no member gives its decimal number.
-std::string LanguageName(Language lang);
+inline std::string LanguageName(Language lang) { return Kelvo::EnumName(lang); }
 
 }  // namespace Languages

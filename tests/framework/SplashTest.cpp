@@ -91,12 +91,13 @@ TEST_F(SplashTest, EachSplashSceneThenTheFirstSceneTwoSecondsApart) {
     Events expected;
   };
   // Requested at the end of frame 1 and then every 120 frames (2 s of game time); each cover
-  // starts on the next frame, darkens for 0.5 s and the scene activates three frames later.
+  // starts on the next frame, darkens for 0.5 s and the scene activates three frames later. The
+  // first switch also runs the text table that localization queued at start-up, one frame more.
   const Case cases[] = {
       {"two splash scenes",
        {"Logo", "Intro"},
-       {{2, "dark"}, {34, "Logo"}, {122, "dark"}, {154, "Intro"}, {242, "dark"}, {274, "Menu"}}},
-      {"none", {}, {{2, "dark"}, {34, "Menu"}}},
+       {{2, "dark"}, {35, "Logo"}, {122, "dark"}, {154, "Intro"}, {242, "dark"}, {274, "Menu"}}},
+      {"none", {}, {{2, "dark"}, {35, "Menu"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -146,16 +147,17 @@ TEST_F(SplashTest, ASlowSwitchHoldsTheNextRequestUntilTheLoaderIsIdle) {
   EXPECT_FALSE(log_.Contains("There is still a transition to the scene"));
   // Each cover darkens 30 frames, the load takes 150 and the switch ends on the next frame; the
   // next request comes on the frame after the one that found the loader idle, so its cover
-  // starts two frames after the last switch ended, and not at the 2 s mark (frame 121).
+  // starts two frames after the last switch ended, and not at the 2 s mark (frame 121). The first
+  // switch also runs the text table that localization queued at start-up, one frame more.
   EXPECT_EQ(timeline->events, (Events{{2, "dark"},
-                                      {181, "Logo"},
-                                      {182, "idle"},
-                                      {184, "dark"},
-                                      {363, "Intro"},
-                                      {364, "idle"},
-                                      {366, "dark"},
-                                      {545, "Menu"},
-                                      {546, "idle"}}));
+                                      {182, "Logo"},
+                                      {183, "idle"},
+                                      {185, "dark"},
+                                      {364, "Intro"},
+                                      {365, "idle"},
+                                      {367, "dark"},
+                                      {546, "Menu"},
+                                      {547, "idle"}}));
 }
 
 }  // namespace
