@@ -6,6 +6,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/ProcessState.h"
 #include "platform/java/JavaVm.h"
+#include "platform/java/AndroidVibrator.h"
 
 namespace platform::java {
 
@@ -69,6 +70,8 @@ void AndroidDevice::Install() {
     }
   };
   JavaVm::Define(kApplicationInfo);
+  // The device's system services.
+  AndroidVibrator::Install();
 }
 
 }  // namespace platform::java
