@@ -14,6 +14,8 @@
 #include "engine/core/SceneCatalog.h"
 #include "engine/core/Startup.h"
 #include "engine/net/WebClient.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/storage/PrefsStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GUI.h"
@@ -150,15 +152,18 @@ void Player::Step(float unscaledDelta) {
     ForEachRunningComponent([](Component* c) {
       if (c->started_) c->FixedUpdate();
     });
+    Physics2D::Simulate();
     routines_.ResumeFixedWaits();
     t.inFixedTimeStep = false;
   }
+  Physics2D::SendMouseDown(input_);
 
   ForEachRunningComponent([](Component* c) {
     if (c->started_) c->Update();
   });
   routines_.ResumeUpdateWaits();
   tweens_.Advance(t.deltaTime, t.unscaledDeltaTime);
+  SkeletonAnimation::AdvanceAll(t.deltaTime);
   // Sound runs on real time: a time scale of 0 does not hold it.
   AudioSource::AdvanceAll(t.unscaledDeltaTime);
   ForEachRunningComponent([](Component* c) {

@@ -1,0 +1,25 @@
+#include "engine/physics/Collider2D.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace engine {
+
+bool Collider2D::IsLive() const {
+  return isActiveAndEnabled() && !IsDestroyPending() && !gameObject()->IsDestroyPending();
+}
+
+Rigidbody2D* Collider2D::attachedRigidbody() const {
+  return gameObject()->GetComponentInParent<Rigidbody2D>();
+}
+
+Vector2 Collider2D::WorldCenter() const {
+  const Vector3 scale = transform()->lossyScale();
+  return transform()->position().xy() + Vector2{offset.x * scale.x, offset.y * scale.y};
+}
+
+// Covers disabling, deactivation and destruction, which all pass through OnDisable.
+void Collider2D::OnDisable() { Physics2D::EndContactsOf(this); }
+
+}  // namespace engine

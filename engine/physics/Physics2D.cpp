@@ -1,0 +1,142 @@
+#include "engine/physics/Physics2D.h"
+
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Exception.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ProcessState.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace engine {
+
+namespace {
+
+struct Contact {
+  Ref<Collider2D> a, b;
+};
+using ContactKey = std::pair<int, int>;  // instance ids, smaller first
+
+// Announced contacts only, so every exit has an enter before it.
+std::map<ContactKey, Contact> contacts;
+ProcessState::Entry resetContacts([] { contacts.clear(); });
+
+ContactKey KeyOf(const Collider2D* a, const Collider2D* b) {
+  const int x = a->GetInstanceID(), y = b->GetInstanceID();
+  return x < y ? ContactKey{x, y} : ContactKey{y, x};
+}
+
+bool CanTouch(const Collider2D* a, const Collider2D* b) {
+  return a->gameObject() != b->gameObject() && (a->isTrigger || b->isTrigger) &&
+         (a->attachedRigidbody() || b->attachedRigidbody());
+}
+
+std::vector<Collider2D*> LiveColliders() {
+  std::vector<Collider2D*> live;
+  for (GameObject* go : GameObject::AllObjects())
+    for (Collider2D* c : go->GetComponents<Collider2D>())
+      if (c->IsLive()) live.push_back(c);
+  return live;
+}
+
+// Components are walked by index over the count at the start, so callbacks that add or
+// destroy components do not disturb the walk. A scene being unloaded hears nothing.
+template <typename F>
+void ForEachComponentOf(GameObject* go, F&& call) {
+  if (!go || !go->activeInHierarchy() || go->IsDestroyPending() || !go->scene()->isLoaded()) return;
+  const size_t count = go->components().size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = go->components()[i].get();
+    if (!c->IsDestroyPending()) Guarded([&] { call(c); });
+  }
+}
+
+void Deliver(const Contact& contact, bool enter) {
+  Collider2D* a = contact.a.get();
+  Collider2D* b = contact.b.get();
+  auto tell = [enter](Collider2D* self, Collider2D* other) {
+    if (!self) return;
+    ForEachComponentOf(self->gameObject(), [&](Component* c) {
+      if (enter) c->OnTriggerEnter2D(other);
+      else c->OnTriggerExit2D(other);
+    });
+  };
+  tell(a, b);
+  tell(b, a);
+}
+
+void EndContact(const ContactKey& key) {
+  auto it = contacts.find(key);
+  if (it == contacts.end()) return;
+  const Contact ended = it->second;
+  contacts.erase(it);
+  Deliver(ended, false);
+}
+
+}  // namespace
+
+void Physics2D::Simulate() {
+  for (GameObject* go : GameObject::AllObjects())
+    if (go->activeInHierarchy())
+      for (Rigidbody2D* body : go->GetComponents<Rigidbody2D>()) body->ApplyPendingMove();
+
+  const std::vector<Collider2D*> live = LiveColliders();
+  std::map<ContactKey, Contact> touching;
+  for (size_t i = 0; i < live.size(); ++i)
+    for (size_t j = i + 1; j < live.size(); ++j)
+      if (CanTouch(live[i], live[j]) && live[i]->WorldShape().Overlaps(live[j]->WorldShape()))
+        touching.emplace(KeyOf(live[i], live[j]), Contact{live[i], live[j]});
+
+  // Events are listed before any is delivered; each is checked again as its turn comes,
+  // since earlier callbacks may have disabled or destroyed colliders.
+  std::vector<ContactKey> exits;
+  for (auto& [key, contact] : contacts)
+    if (!touching.contains(key)) exits.push_back(key);
+  std::vector<std::pair<ContactKey, Contact>> enters;
+  for (auto& [key, contact] : touching)
+    if (!contacts.contains(key)) enters.emplace_back(key, contact);
+
+  for (const ContactKey& key : exits) EndContact(key);
+  for (auto& [key, contact] : enters) {
+    if (!contact.a || !contact.b || !contact.a->IsLive() || !contact.b->IsLive()) continue;
+    Deliver(contact, true);
+    // Recorded after its callbacks, so a collider they disable exits at the next step,
+    // after the enter, rather than inside it.
+    contacts.emplace(key, contact);
+  }
+}
+
+void Physics2D::EndContactsOf(const Collider2D* collider) {
+  const int id = collider->GetInstanceID();
+  std::vector<ContactKey> ended;
+  for (auto& [key, contact] : contacts)
+    if (key.first == id || key.second == id) ended.push_back(key);
+  for (const ContactKey& key : ended) EndContact(key);
+}
+
+Collider2D* Physics2D::OverlapPoint(Vector2 worldPoint) {
+  Collider2D* top = nullptr;
+  float topZ = 0;
+  for (Collider2D* c : LiveColliders()) {
+    if (!c->WorldShape().Contains(worldPoint)) continue;
+    const float z = c->transform()->position().z;
+    if (!top || z <= topZ) {
+      top = c;
+      topZ = z;
+    }
+  }
+  return top;
+}
+
+void Physics2D::SendMouseDown(const InputState& input) {
+  if (!input.pointerDown()) return;
+  // No Camera exists yet, so screen points are taken as world points.
+  Collider2D* hit = OverlapPoint(input.pointerPosition());
+  if (hit) ForEachComponentOf(hit->gameObject(), [](Component* c) { c->OnMouseDown(); });
+}
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#include "engine/physics/Rigidbody2D.h"
+
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+Vector2 Rigidbody2D::position() const { return transform()->position().xy(); }
+
+void Rigidbody2D::ApplyPendingMove() {
+  if (!pendingMove_) return;
+  const float z = transform()->position().z;
+  transform()->set_position({pendingMove_->x, pendingMove_->y, z});
+  pendingMove_.reset();
+}
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+// A kinematic body: it moves only where the game puts it, and makes its colliders take part
+// in trigger contacts.
+#pragma once
+
+#include <optional>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Rigidbody2D : public Component {
+ public:
+  Vector2 position() const;
+  // The world position the body takes at the next fixed step, before contacts are computed.
+  void MovePosition(Vector2 target) { pendingMove_ = target; }
+  // Called by the physics step.
+  void ApplyPendingMove();
+
+ private:
+  std::optional<Vector2> pendingMove_;
+};
+
+}  // namespace engine
