@@ -5,18 +5,11 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/core/ProcessState.h"
+#include "engine/core/LiveList.h"
 
 namespace engine {
 
 namespace {
-
-// The enabled sources of the running Player, in the order they were enabled.
-std::vector<Ref<AudioSource>>& Enabled() {
-  static std::vector<Ref<AudioSource>> sources;
-  return sources;
-}
-ProcessState::Entry reset([] { Enabled().clear(); });
 
 // Frame steps in float add up to a clip's length only within rounding; that close is the end,
 // so a 1 s clip lasts exactly 60 steps of 1/60 s.
@@ -73,15 +66,14 @@ void AudioSource::Advance(float realDelta) {
 }
 
 void AudioSource::AdvanceAll(float realDelta) {
-  for (const auto& source : Enabled())
-    if (AudioSource* s = source.get()) s->Advance(realDelta);
+  for (AudioSource* s : LiveList<AudioSource>::Snapshot()) s->Advance(realDelta);
 }
 
-void AudioSource::OnEnable() { Enabled().push_back(this); }
+void AudioSource::OnEnable() { LiveList<AudioSource>::Add(this); }
 
 void AudioSource::OnDisable() {
   Stop();
-  std::erase(Enabled(), this);
+  LiveList<AudioSource>::Remove(this);
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/physics/Collider2D.h"
 
+#include "engine/core/LiveList.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -20,6 +22,11 @@ Vector2 Collider2D::WorldCenter() const {
 }
 
 // Covers disabling, deactivation and destruction, which all pass through OnDisable.
-void Collider2D::OnDisable() { Physics2D::EndContactsOf(this); }
+void Collider2D::OnEnable() { LiveList<Collider2D>::Add(this); }
+
+void Collider2D::OnDisable() {
+  LiveList<Collider2D>::Remove(this);
+  Physics2D::EndContactsOf(this);
+}
 
 }  // namespace engine

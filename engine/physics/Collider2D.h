@@ -24,6 +24,7 @@ class Collider2D : public Component {
 
  protected:
   Vector2 WorldCenter() const;
+  void OnEnable() override;
   void OnDisable() override;
 };
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/Exception.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LiveList.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
@@ -36,10 +37,8 @@ bool CanTouch(const Collider2D* a, const Collider2D* b) {
 }
 
 std::vector<Collider2D*> LiveColliders() {
-  std::vector<Collider2D*> live;
-  for (GameObject* go : GameObject::AllObjects())
-    for (Collider2D* c : go->GetComponents<Collider2D>())
-      if (c->IsLive()) live.push_back(c);
+  std::vector<Collider2D*> live = LiveList<Collider2D>::Snapshot();
+  std::erase_if(live, [](const Collider2D* c) { return !c->IsLive(); });
   return live;
 }
 
@@ -80,9 +79,7 @@ void EndContact(const ContactKey& key) {
 }  // namespace
 
 void Physics2D::Simulate() {
-  for (GameObject* go : GameObject::AllObjects())
-    if (go->activeInHierarchy())
-      for (Rigidbody2D* body : go->GetComponents<Rigidbody2D>()) body->ApplyPendingMove();
+  for (Rigidbody2D* body : LiveList<Rigidbody2D>::Snapshot()) body->ApplyPendingMove();
 
   const std::vector<Collider2D*> live = LiveColliders();
   std::map<ContactKey, Contact> touching;
@@ -124,7 +121,8 @@ Collider2D* Physics2D::OverlapPoint(Vector2 worldPoint) {
   for (Collider2D* c : LiveColliders()) {
     if (!c->WorldShape().Contains(worldPoint)) continue;
     const float z = c->transform()->position().z;
-    if (!top || z <= topZ) {
+    // Nearest first; among equals, the latest created.
+    if (!top || z < topZ || (z == topZ && c->GetInstanceID() > top->GetInstanceID())) {
       top = c;
       topZ = z;
     }

@@ -1,5 +1,7 @@
 #include "engine/physics/Rigidbody2D.h"
 
+#include "engine/core/LiveList.h"
+
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -12,5 +14,8 @@ void Rigidbody2D::ApplyPendingMove() {
   transform()->set_position({pendingMove_->x, pendingMove_->y, z});
   pendingMove_.reset();
 }
+
+void Rigidbody2D::OnEnable() { LiveList<Rigidbody2D>::Add(this); }
+void Rigidbody2D::OnDisable() { LiveList<Rigidbody2D>::Remove(this); }
 
 }  // namespace engine

@@ -16,6 +16,8 @@ class Rigidbody2D : public Component {
   void MovePosition(Vector2 target) { pendingMove_ = target; }
   // Called by the physics step.
   void ApplyPendingMove();
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   std::optional<Vector2> pendingMove_;

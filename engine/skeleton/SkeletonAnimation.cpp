@@ -2,6 +2,7 @@
 
 #include "engine/core/Exception.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LiveList.h"
 
 namespace engine {
 
@@ -25,9 +26,11 @@ void SkeletonAnimation::EnsureLoaded() {
 }
 
 void SkeletonAnimation::AdvanceAll(float deltaTime) {
-  for (GameObject* go : GameObject::AllObjects())
-    for (SkeletonAnimation* s : go->GetComponents<SkeletonAnimation>())
-      if (s->isActiveAndEnabled()) Guarded([&] { s->state_.Advance(deltaTime * s->timeScale); });
+  for (SkeletonAnimation* s : LiveList<SkeletonAnimation>::Snapshot())
+    if (s->isActiveAndEnabled()) Guarded([&] { s->state_.Advance(deltaTime * s->timeScale); });
 }
+
+void SkeletonAnimation::OnEnable() { LiveList<SkeletonAnimation>::Add(this); }
+void SkeletonAnimation::OnDisable() { LiveList<SkeletonAnimation>::Remove(this); }
 
 }  // namespace engine

@@ -25,6 +25,8 @@ class SkeletonAnimation : public Component {
 
   // Every active and enabled skeleton of the run, by the frame's scaled delta.
   static void AdvanceAll(float deltaTime);
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   void EnsureLoaded();
