@@ -1,0 +1,16 @@
+// The beach duel's board builder: lays out the "$2" level file and answers the cells',
+// diggers' and pirate's questions.
+#pragma once
+
+#include <vector>
+
+#include "game/board/DuelBoard.h"
+#include "game/cells/HoleController2.h"
+
+class LevelBuilder2 : public DuelBoard<HoleController2> {
+ public:
+  // Pieces, stones, pictures and critters wait for their own classes; the board and the
+  // treasure total are built here.
+  void Load() { LoadBoard(true); }
+  std::vector<HoleController2*> GetCanDigHole() const { return Markable(); }
+};

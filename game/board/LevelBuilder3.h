@@ -1,0 +1,15 @@
+// The sea duel's board builder: lays out the plain level file; cannons also ask it for
+// the marked boxes.
+#pragma once
+
+#include <vector>
+
+#include "game/board/DuelBoard.h"
+#include "game/cells/HoleController3.h"
+
+class LevelBuilder3 : public DuelBoard<HoleController3> {
+ public:
+  void Load() { LoadBoard(false); }
+  std::vector<HoleController3*> GetCanMarkHole() const { return Markable(); }
+  std::vector<HoleController3*> GetCanDigHoles() const { return MarkedCells(); }
+};

@@ -1,0 +1,160 @@
+// The duel builders lay out the shipped levels, total their treasure, and answer which
+// cells can be marked and where a digger goes next.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "framework/buffer/BufferConsts.h"
+#include "framework/buffer/BufferManager.h"
+#include "game/board/LevelBuilder2.h"
+#include "game/board/LevelBuilder3.h"
+#include "tests/support/PlayerTest.h"
+
+namespace {
+
+using engine::Vector3;
+
+class BoardBuilderTest : public testing_support::PlayerTest {
+ protected:
+  template <typename Builder> Builder* Loaded(int level) {
+    Kelvo::BufferManager::SetVar(Kelvo::BufferConsts::Vars::CurrentLevel, level);
+    auto* b = engine::GameObject::Create("Board")->AddComponent<Builder>();
+    b->Load();
+    return b;
+  }
+};
+
+template <typename Builder> void ExpectGridAtFileOrigin(Builder* b, const LvlData& lvl) {
+  ASSERT_EQ(static_cast<int>(b->board.size()), lvl.sixeField.x * lvl.sixeField.y);
+  const float x0 = static_cast<float>(lvl.startPosX), y0 = static_cast<float>(lvl.startPosY);
+  const float d = static_cast<float>(lvl.offset);
+  const int lastRow = lvl.sixeField.x - 1, lastCol = lvl.sixeField.y - 1;
+  const struct { Index at; Vector3 position; } cases[] = {
+      {{0, 0}, {x0, y0}},
+      {{0, 1}, {x0 + d, y0}},
+      {{1, 0}, {x0, y0 - d}},
+      {{lastRow, lastCol}, {x0 + lastCol * d, y0 - lastRow * d}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.at.x << "," << c.at.y);
+    auto* cell = b->Find(c.at);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_NEAR(cell->transform()->position().x, c.position.x, 1e-4);
+    EXPECT_NEAR(cell->transform()->position().y, c.position.y, 1e-4);
+  }
+  EXPECT_EQ(b->board.front()->Index, Index(0, 0));
+  EXPECT_EQ(b->board[1]->Index, Index(0, 1)) << "row by row, rising column";
+}
+
+TEST_F(BoardBuilderTest, BuildsTheGridAtTheFilesOriginAndPitch) {
+  StartPlayer();
+  ExpectGridAtFileOrigin(Loaded<LevelBuilder2>(1), *JsonLvl::ReadLevel(1, true));
+  ExpectGridAtFileOrigin(Loaded<LevelBuilder3>(1), *JsonLvl::ReadLevel(1, false));
+}
+
+TEST_F(BoardBuilderTest, HolesOfTheFileAreInactive) {
+  StartPlayer();
+  for (int n = 1; n <= 30; ++n) {
+    SCOPED_TRACE(n);
+    auto lvl = JsonLvl::ReadLevel(n, true);
+    auto* b = Loaded<LevelBuilder2>(n);
+    for (const NodeData& node : lvl->node)
+      EXPECT_EQ(b->Find(node.Index)->gameObject()->activeSelf(), node.Enable);
+  }
+}
+
+TEST_F(BoardBuilderTest, CountsEveryShippedLevelsTreasure) {
+  StartPlayer();
+  for (bool beach : {true, false}) {
+    for (int n = 1; n <= 30; ++n) {
+      SCOPED_TRACE(JsonLvl::ResourceName(n, beach));
+      const auto lvl = JsonLvl::ReadLevel(n, beach);
+      int rewards = 0;
+      for (const NodeData& node : lvl->node)
+        if (node.Enable && node.HasTreasure) rewards += TreasureValue(node.typeTreasure);
+      const int count = beach ? Loaded<LevelBuilder2>(n)->CountTreasure
+                              : Loaded<LevelBuilder3>(n)->CountTreasure;
+      EXPECT_GT(count, 0);
+      EXPECT_EQ(count, rewards);
+    }
+  }
+}
+
+TEST(TreasureValueTest, SwordsCoinsAndBonuses) {
+  const struct { TypeTreasure type; int value; } cases[] = {
+      {TypeTreasure::Sword, 2}, {TypeTreasure::Coin, 1}, {TypeTreasure::BonusShovel, 0},
+      {TypeTreasure::BonusDiamondShovel, 2}, {TypeTreasure::Chest, 2}};
+  for (const auto& c : cases) EXPECT_EQ(TreasureValue(c.type), c.value);
+}
+
+// A 2 x 3 board at the origin with pitch 1: cell (i, j) sits at (j, -i).
+class SmallBoardTest : public testing_support::PlayerTest {
+ protected:
+  SmallBoardTest() {
+    StartPlayer();
+    b_ = engine::GameObject::Create("Board")->AddComponent<LevelBuilder2>();
+    b_->SizeField = {2, 3};
+    b_->Offset = 1;
+    b_->Generate();
+  }
+  HoleController2* At(int x, int y) { return b_->Find({x, y}); }
+  std::vector<Index> Indices(const std::vector<HoleController2*>& cells) {
+    std::vector<Index> found;
+    for (auto* c : cells) found.push_back(c->Index);
+    return found;
+  }
+  LevelBuilder2* b_ = nullptr;
+};
+
+TEST_F(SmallBoardTest, ListsAndCountsMarkableCells) {
+  At(0, 0)->PiratMark();
+  At(0, 1)->gameObject()->SetActive(false);
+  At(0, 2)->CoverHole();
+  At(1, 0)->TackePlaceInterfere();
+  At(1, 1)->ExtractTreasure();
+  EXPECT_EQ(Indices(b_->GetCanDigHole()), std::vector<Index>({{1, 2}}));
+  EXPECT_EQ(b_->CanDigHole(), 2) << "the critter's cell counts: it will move";
+}
+
+TEST_F(SmallBoardTest, DiggerVisitsTheNearestMarkedCellFirst) {
+  const struct {
+    const char* label;
+    std::vector<Index> marked;
+    Vector3 from;
+    std::vector<Vector3> path;
+  } cases[] = {
+      {"nothing marked", {}, {0, 0}, {}},
+      {"nearest first", {{1, 2}, {0, 0}, {0, 2}}, {0, 0}, {{0, 0}, {2, 0}, {2, -1}}},
+      {"a tie goes to the earlier cell", {{1, 0}, {0, 1}}, {0, 0}, {{1, 0}, {0, -1}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    for (const auto& cell : b_->board) cell->isMarked = false;
+    for (Index i : c.marked) At(i.x, i.y)->PiratMark();
+    EXPECT_EQ(b_->PathRuvo(c.from), c.path);
+  }
+}
+
+TEST_F(SmallBoardTest, CoveredDugAndHoleCellsAreNeverOnThePath) {
+  for (const auto& cell : b_->board) cell->PiratMark();
+  At(0, 0)->CoverHole();
+  At(0, 1)->gameObject()->SetActive(false);
+  At(0, 2)->Dig(true);
+  EXPECT_EQ(b_->PathRuvo({0, -1}), std::vector<Vector3>({{0, -1}, {1, -1}, {2, -1}}));
+}
+
+TEST_F(SmallBoardTest, SeaCannonsAimAtMarkedBoxes) {
+  auto* sea = engine::GameObject::Create("Sea")->AddComponent<LevelBuilder3>();
+  sea->SizeField = {1, 3};
+  sea->Offset = 1;
+  sea->Generate();
+  sea->Find({0, 0})->PiratMark();
+  sea->Find({0, 2})->PiratMark();
+  sea->Find({0, 2})->Dig(false);
+  ASSERT_EQ(sea->GetCanDigHoles().size(), 1u);
+  EXPECT_EQ(sea->GetCanDigHoles()[0]->Index, Index(0, 0));
+  EXPECT_EQ(sea->GetCanMarkHole().size(), 1u);
+}
+
+}  // namespace
