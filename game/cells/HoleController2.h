@@ -1,39 +1,21 @@
-// A beach-duel board cell: marked by the child's tap or by the pirate, dug by a digger.
+// A beach-duel board cell: sand marked with a shovel by the child's tap or by the pirate, dug by
+// a digger.
 #pragma once
 
 #include <functional>
 
-#include "engine/core/Component.h"
-#include "game/levels/Index.h"
+#include "game/cells/DuelHole.h"
 
-class HoleController2 : public engine::Component {
+class HoleController2 : public DuelHole<HoleController2> {
  public:
   // Takes one shovel of the child's turn; false when none is left. Set by the beach-duel
   // controller while it runs; unset, the child's taps mark nothing.
   static std::function<bool()> Use1Shovel;
+  static constexpr const char* kMarkSound = "Kopanie";
+  static constexpr const char* kDigSound = "Sbor Lopat";
+  static constexpr const char* kStoneSound = nullptr;
 
-  ::Index Index;
-  bool UnderStone = false;
-  bool isMarked = false;
-  int countInterfereOnMe = 0;
-  bool extractedTreasure = false;
-  bool covered = false;
-  bool isDiged = false;
-
-  bool IsCover() const { return covered; }
-  bool CanMarkSometime() const;
-  bool CanMark() const { return CanMarkSometime() && countInterfereOnMe == 0; }
-  bool IsMarked() const { return isMarked && !isDiged; }
-
-  void Mark();
-  void PiratMark();
-  void Dig(bool isRuvoDig);
-  void CoverHole();
-  void UncoverHole() { covered = false; }
+  // Field critters stand only on the beach.
   void TackePlaceInterfere() { ++countInterfereOnMe; }
   void ReleasePlaceInterfere() { --countInterfereOnMe; }
-  void ExtractStone() { UnderStone = false; }
-  void ExtractTreasure();
-
-  void OnMouseDown() override { Mark(); }
 };

@@ -1,38 +1,17 @@
-// A sea-duel board cell: a floating box, marked by the child's tap or by the pirate and
-// broken open by a digger.
+// A sea-duel board cell: a floating box, marked by the child's tap or by the pirate and broken
+// open by a digger; a chained box breaks its chain instead of opening.
 #pragma once
 
 #include <functional>
 
-#include "engine/core/Component.h"
-#include "game/levels/Index.h"
+#include "game/cells/DuelHole.h"
 
-class HoleController3 : public engine::Component {
+class HoleController3 : public DuelHole<HoleController3> {
  public:
   // Takes one shovel of the child's turn; false when none is left. Set by the sea-duel
   // controller while it runs; unset, the child's taps mark nothing.
   static std::function<bool()> Use1Shovel;
-
-  ::Index Index;
-  bool UnderStone = false;
-  bool isMarked = false;
-  int countInterfereOnMe = 0;
-  bool extractedTreasure = false;
-  bool covered = false;
-  bool isDiged = false;
-
-  bool IsCover() const { return covered; }
-  bool CanMarkSometime() const;
-  bool CanMark() const { return CanMarkSometime() && countInterfereOnMe == 0; }
-  bool IsMarked() const { return isMarked && !isDiged; }
-
-  void Mark();
-  void PiratMark();
-  void Dig(bool isRuvoDig);
-  void CoverHole();
-  void UncoverHole() { covered = false; }
-  void ExtractStone();
-  void ExtractTreasure() { extractedTreasure = true; }
-
-  void OnMouseDown() override { Mark(); }
+  static constexpr const char* kMarkSound = nullptr;
+  static constexpr const char* kDigSound = "Explode Box";
+  static constexpr const char* kStoneSound = "Explode Chain of Box";
 };
