@@ -1,6 +1,7 @@
 #include "engine/tween/Tweens.h"
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "engine/core/Player.h"
@@ -80,6 +81,27 @@ TweenHandle AxisTween(Transform* target, Getter get, Setter set, float Vector3::
       to, duration);
 }
 
+class PathTrack : public Tween::Track {
+ public:
+  PathTrack(Transform* target, std::vector<Vector3> points, PathType type, int resolution)
+      : target_(target), points_(std::move(points)), type_(type), resolution_(resolution) {}
+  void Begin(bool relative) override {
+    const Vector3 from = target_->position();
+    if (relative)
+      for (Vector3& p : points_) p = from + p;
+    points_.insert(points_.begin(), from);
+    path_.emplace(points_, type_, resolution_);
+  }
+  void Apply(float fraction) override { target_->set_position(path_->PointAt(fraction)); }
+
+ private:
+  Ref<Transform> target_;
+  std::vector<Vector3> points_;
+  PathType type_;
+  int resolution_;
+  std::optional<TweenPath> path_;
+};
+
 TweenEngine& Engine() { return Player::Current().tweens(); }
 
 }  // namespace
@@ -110,6 +132,12 @@ TweenHandle Tweens::Scale(Transform* target, float to, float duration) {
 }
 TweenHandle Tweens::Rotate(Transform* target, Vector3 eulerTo, float duration) {
   return VectorTween(target, LocalEuler, SetLocalEuler, eulerTo, duration);
+}
+
+TweenHandle Tweens::Path(Transform* target, std::vector<Vector3> points, float duration,
+                         PathType type, int resolution) {
+  return Tween::Start(
+      target, std::make_unique<PathTrack>(target, std::move(points), type, resolution), duration);
 }
 
 TweenHandle Tweens::To(Object* target, std::function<float()> get, std::function<void(float)> set,

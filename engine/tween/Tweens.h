@@ -7,6 +7,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/tween/Tween.h"
+#include "engine/tween/TweenPath.h"
 
 namespace engine {
 
@@ -26,6 +27,10 @@ class Tweens {
   static TweenHandle Scale(Transform* target, float to, float duration);
   // Local euler angles, taken as plain numbers: 0 to 360 turns once round.
   static TweenHandle Rotate(Transform* target, Vector3 eulerTo, float duration);
+  // World position through `points`, starting from where the target is as the tween starts
+  // (relative: the points are offsets from there), at an even pace along the path.
+  static TweenHandle Path(Transform* target, std::vector<Vector3> points, float duration,
+                          PathType type = PathType::Linear, int resolution = 10);
 
   // Any value of `target`, such as a UI colour or a group's alpha: `get` reads the start
   // value when the tween starts, `set` is called each frame while the target lives.

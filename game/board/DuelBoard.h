@@ -12,6 +12,7 @@
 #include "framework/buffer/BufferConsts.h"
 #include "framework/buffer/BufferManager.h"
 #include "game/board/TreasureValue.h"
+#include "game/levels/FootprintMasks.h"
 #include "game/levels/JsonLvl.h"
 
 template <typename Cell>
@@ -102,8 +103,24 @@ class DuelBoard : public engine::Component {
     Generate();
     for (const NodeData& node : lvl->node)
       if (Cell* cell = Find(node.Index); cell && !node.Enable) cell->gameObject()->SetActive(false);
+    PlaceTreasures(*lvl);
     for (const NodeData& node : lvl->node)
       if (node.Enable && node.HasTreasure) CountTreasure += TreasureValue(node.typeTreasure);
     return true;
+  }
+
+ private:
+  // Each piece is centred on its anchor cell; every cell of its turned footprint points at it.
+  void PlaceTreasures(const LvlData& lvl) {
+    const std::optional<FootprintMasks> masks = FootprintMasks::Load();
+    if (!masks) return;
+    for (const NodeData& node : lvl.node) {
+      const ArrayLayout* map = masks->Treasure(node.typeTreasure);
+      Cell* anchor = Find(node.Index);
+      if (!node.Enable || !node.HasTreasure || !map || !anchor) continue;
+      auto* piece = Cell::Piece::Create(anchor, node.typeTreasure, *map, node.rotationTreasure);
+      for (Index offset : piece->GetSelectedIndex())
+        if (Cell* cell = Find(node.Index + offset)) cell->Treasure = piece;
+    }
   }
 };

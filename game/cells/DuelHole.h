@@ -1,15 +1,20 @@
 // What the beach and sea duel cells share: marking by the child's tap (one shovel each) or by
 // the pirate, digging by a digger, covering, and the pieces and stones that come off them.
-// `Cell` names its own shovel source and sounds.
+// `Cell` names its own shovel source and sounds; `PieceT` is the variant's buried piece.
 #pragma once
 
 #include "audio/AudioController.h"
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "game/levels/Index.h"
 
-template <typename Cell>
+template <typename Cell, typename PieceT>
 class DuelHole : public engine::Component {
  public:
+  using Piece = PieceT;
+
+  // The piece covering this cell; every cell of its footprint points at it.
+  engine::Ref<Piece> Treasure;
   ::Index Index;
   bool UnderStone = false;
   bool isMarked = false;
@@ -34,7 +39,7 @@ class DuelHole : public engine::Component {
   void PiratMark() {
     if (CanMark()) isMarked = true;
   }
-  void Dig(bool /*isRuvoDig*/) {
+  void Dig(bool isRuvoDig) {
     if (!isMarked || isDiged) return;
     if (countInterfereOnMe > 0 || UnderStone) {
       // The mark is lost and its shovel stays spent; a stone breaks instead of the cell.
@@ -44,6 +49,7 @@ class DuelHole : public engine::Component {
     }
     isDiged = true;
     Play(Cell::kDigSound);
+    if (Treasure) Treasure->Dig(static_cast<Cell*>(this), isRuvoDig);
   }
   void CoverHole() {
     covered = true;
@@ -54,7 +60,10 @@ class DuelHole : public engine::Component {
     UnderStone = false;
     Play(Cell::kStoneSound);
   }
-  void ExtractTreasure() { extractedTreasure = true; }
+  void ExtractTreasure() {
+    extractedTreasure = true;
+    Treasure = nullptr;
+  }
 
   void OnMouseDown() override { Mark(); }
 

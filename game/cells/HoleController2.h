@@ -5,8 +5,9 @@
 #include <functional>
 
 #include "game/cells/DuelHole.h"
+#include "game/pieces/TreasureController2.h"
 
-class HoleController2 : public DuelHole<HoleController2> {
+class HoleController2 : public DuelHole<HoleController2, TreasureController2> {
  public:
   // Takes one shovel of the child's turn; false when none is left. Set by the beach-duel
   // controller while it runs; unset, the child's taps mark nothing.

@@ -5,8 +5,9 @@
 #include <functional>
 
 #include "game/cells/DuelHole.h"
+#include "game/pieces/TreasureController3.h"
 
-class HoleController3 : public DuelHole<HoleController3> {
+class HoleController3 : public DuelHole<HoleController3, TreasureController3> {
  public:
   // Takes one shovel of the child's turn; false when none is left. Set by the sea-duel
   // controller while it runs; unset, the child's taps mark nothing.

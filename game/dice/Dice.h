@@ -1,0 +1,6 @@
+// The beach duel's die.
+#pragma once
+
+#include "game/dice/DiceBase.h"
+
+class Dice : public DiceBase<Dice> {};

@@ -1,0 +1,71 @@
+// A weighted die shared by both duels: high throws favour the hero in the first levels and
+// whoever is behind, and the pirate never throws more than 4. One set of statics per family.
+#pragma once
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Random.h"
+#include "engine/ui/Image.h"
+#include "framework/buffer/BufferConsts.h"
+#include "framework/buffer/BufferManager.h"
+#include "game/dice/DiceController.h"
+
+template <typename Self>
+class DiceBase : public engine::Component {
+ public:
+  static constexpr float kLifetime = 3.9f;
+
+  // The shovel icons of the die, inactive until its face shows them.
+  std::vector<engine::Ref<engine::Image>> Icons;
+  std::string RuvoIcon;
+  std::string PirateIcon;
+  // Owner of the die thrown last; icons read it when they start flying.
+  static inline bool IsRuvoDig = false;
+  static inline DiceController Controller;
+
+  // `r` is the draw from 0 to 100; `lead` the opponent's score minus the thrower's.
+  static bool IsHighThrow(bool isRuvoDig, int level, float lead, int r) {
+    if (level <= 3 && isRuvoDig) return r > 10;
+    return lead >= 2 ? r > 35 : r > 55;
+  }
+
+  void Awake() override {
+    RegisterMethod("Destroy", [this] { Destroy(); });
+  }
+
+  void Cast(bool isRuvoDig) {
+    if (!isRuvoDig) {
+      // Mirrored on the right half of the screen.
+      transform()->localScale = {-1, 1, 1};
+      auto p = transform()->position();
+      p.x = std::abs(p.x);
+      transform()->set_position(p);
+    }
+    IsRuvoDig = isRuvoDig;
+    const auto [ruvo, pirate] = Controller.GetMass();
+    for (auto& icon : Icons) {
+      if (icon) icon->sprite = isRuvoDig ? RuvoIcon : PirateIcon;
+    }
+    const int level =
+        Kelvo::BufferManager::GetVar<int>(Kelvo::BufferConsts::Vars::CurrentLevel);
+    const float lead = isRuvoDig ? pirate - ruvo : ruvo - pirate;
+    const bool high = IsHighThrow(isRuvoDig, level, lead, engine::Random::Range(0, 101));
+    int n = high ? engine::Random::Range(4, 7) : engine::Random::Range(1, 4);
+    if (!isRuvoDig && n > 4) n = 4;
+    ShowFace(n);
+    Invoke("Destroy", kLifetime);
+  }
+
+  void Destroy() { engine::Object::Destroy(gameObject()); }
+
+ private:
+  // The platform has no animator: a face is shown by activating that many icons.
+  void ShowFace(int n) {
+    for (int i = 0; i < n && i < static_cast<int>(Icons.size()); ++i) {
+      if (Icons[i]) Icons[i]->gameObject()->SetActive(true);
+    }
+  }
+};

@@ -1,0 +1,36 @@
+// One shovel icon of a die: shortly after it appears it flies to its owner's bar and adds one
+// shovel there as it lands.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/Tweens.h"
+
+template <typename TDice>
+class DiceShovelBase : public engine::Component {
+ public:
+  static constexpr float kFlight = 0.35f;
+  static constexpr float kLandedScale = 0.15f;
+
+  void Awake() override {
+    RegisterMethod("Fly", [this] { Fly(); });
+  }
+  void Start() override { Invoke("Fly", engine::Random::Range(0.2f, 0.22f)); }
+
+  void Fly() {
+    // The owner is read now, not when the icon was made.
+    const bool ruvo = TDice::IsRuvoDig;
+    const auto& controller = TDice::Controller;
+    const auto target = ruvo ? controller.RuvoBarPosition() : controller.PirateBarPosition();
+    engine::Tweens::Move(transform(), target, kFlight)
+        ->SetEase(engine::Ease::InQuart)
+        ->OnComplete([this, ruvo] {
+          const auto& landed = TDice::Controller;
+          if (ruvo) landed.AddShovelToBar();
+          else landed.AddPirateShovel();
+          engine::Object::Destroy(gameObject());
+        });
+    engine::Tweens::Scale(transform(), kLandedScale, kFlight)->SetEase(engine::Ease::InQuart);
+  }
+};

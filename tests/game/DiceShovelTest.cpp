@@ -1,0 +1,68 @@
+// Shovel icons: each icon a face shows flies to its owner's bar and adds one shovel on landing,
+// 0.55 s to 0.57 s after it appeared.
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "game/dice/Dice.h"
+#include "game/dice/Dice3.h"
+#include "game/dice/DiceShovel.h"
+#include "game/dice/DiceShovel3.h"
+#include "tests/support/PlayerTest.h"
+
+namespace {
+
+class DiceShovelTest : public testing_support::PlayerTest {
+ protected:
+  ~DiceShovelTest() override {
+    Dice::Controller = {};
+    Dice3::Controller = {};
+  }
+  // Throws a die of icons `Icon` and returns how many it showed; shovels land in `ruvo`/`pirate`.
+  template <typename D, typename Icon> int Throw(bool owner, int& ruvo, int& pirate) {
+    D::Controller = {
+        .GetMass = [] { return std::pair{0.0f, 0.0f}; },
+        .RuvoBarPosition = [] { return engine::Vector3(-5, 4); },
+        .PirateBarPosition = [] { return engine::Vector3(5, 4); },
+        .AddShovelToBar = [&ruvo] { ++ruvo; },
+        .AddPirateShovel = [&pirate] { ++pirate; },
+    };
+    auto* go = engine::GameObject::Create("Dice");
+    auto* die = go->AddComponent<D>();
+    for (int i = 0; i < 6; ++i) {
+      auto* icon = engine::GameObject::Create("Icon", go->transform());
+      icon->SetActive(false);
+      icon->AddComponent<Icon>();
+      die->Icons.emplace_back(icon->AddComponent<engine::Image>());
+    }
+    die->Cast(owner);
+    int shown = 0;
+    for (auto& icon : die->Icons) shown += icon->gameObject()->activeSelf();
+    return shown;
+  }
+};
+
+struct Landing {
+  uint32_t seed;
+  bool ruvo;
+};
+
+TEST_F(DiceShovelTest, EachLandedIconAddsOneShovelToItsOwner) {
+  const Landing cases[] = {{11, true}, {12, false}, {13, true}, {14, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.seed);
+    StartPlayer({.seed = c.seed});
+    for (int family = 0; family < 2; ++family) {
+      int ruvo = 0, pirate = 0;
+      const int shown = family == 0 ? Throw<Dice, DiceShovel>(c.ruvo, ruvo, pirate)
+                                    : Throw<Dice3, DiceShovel3>(c.ruvo, ruvo, pirate);
+      player().RunFor(0.54f);
+      EXPECT_EQ(ruvo + pirate, 0);
+      player().RunFor(0.05f);
+      EXPECT_EQ(c.ruvo ? ruvo : pirate, shown);
+      EXPECT_EQ(c.ruvo ? pirate : ruvo, 0);
+    }
+  }
+}
+
+}  // namespace
