@@ -19,21 +19,14 @@ Audio::AudioHandler& AddInterval(Audio::AudioHandler& request, size_t names, flo
 std::shared_ptr<Audio::PlayingSound> AudioController::PlaySound(const std::string& snd_name,
                                                                 StreamGroup group,
                                                                 float volume_override, bool loop) {
-  return Play(std::vector<std::string>{snd_name})
-      .Group(Index(group))
-      .Volume(volume_override)
-      .Loop(loop)
-      .Start();
+  return PlaySound(std::vector<std::string>{snd_name}, group, 0, volume_override, loop);
 }
 
 std::shared_ptr<Audio::PlayingSound> AudioController::PlaySound(engine::ClipHandle clip,
                                                                 StreamGroup group,
                                                                 float volume_override, bool loop) {
-  return Play(std::vector<engine::ClipHandle>{std::move(clip)})
-      .Group(Index(group))
-      .Volume(volume_override)
-      .Loop(loop)
-      .Start();
+  return PlaySound(std::vector<engine::ClipHandle>{std::move(clip)}, group, {}, volume_override,
+                   loop);
 }
 
 std::shared_ptr<Audio::PlayingSound> AudioController::PlaySound(
@@ -58,27 +51,15 @@ std::shared_ptr<Audio::PlayingSound> AudioController::PlaySound(
 float AudioController::PlaySound(engine::ClipHandle clip, engine::AudioSource* custom_src,
                                  StreamGroup group, float volume_override, bool loop, float pitch,
                                  Listener<> on_complete) {
-  return Play(std::vector<engine::ClipHandle>{std::move(clip)})
-      .Group(Index(group))
-      .Volume(volume_override)
-      .Loop(loop)
-      .Pitch(pitch)
-      .OnComplete(std::move(on_complete))
-      .Start(custom_src)
-      ->TimeLeft();
+  return PlaySound(std::vector<engine::ClipHandle>{std::move(clip)}, custom_src, group, {},
+                   volume_override, loop, pitch, std::move(on_complete));
 }
 
 float AudioController::PlaySound(const std::string& snd_name, engine::AudioSource* custom_src,
                                  StreamGroup group, float volume_override, bool loop, float pitch,
                                  Listener<> on_complete) {
-  return Play(std::vector<std::string>{snd_name})
-      .Group(Index(group))
-      .Volume(volume_override)
-      .Loop(loop)
-      .Pitch(pitch)
-      .OnComplete(std::move(on_complete))
-      .Start(custom_src)
-      ->TimeLeft();
+  return PlaySound(std::vector<std::string>{snd_name}, custom_src, group, 0, volume_override, loop,
+                   pitch, std::move(on_complete));
 }
 
 float AudioController::PlaySound(std::vector<engine::ClipHandle> clips,
