@@ -1,7 +1,10 @@
-// The publisher bridge's wake sequence, channel identity and interstitial routing.
+// The publisher bridge's wake sequence, channel identity, interstitial routing and rewarded video.
 #include "publisher/DrumlinSdk.h"
 
 #include <fmt/format.h>
+
+#include <cassert>
+#include <utility>
 
 #include "engine/core/Application.h"
 #include "engine/core/Exception.h"
@@ -17,6 +20,7 @@ bool DrumlinSdk::isNoAds = false;
 platform::java::JavaClass DrumlinSdk::playerJavaClass;
 platform::java::JavaObject DrumlinSdk::activityJavaObject;
 std::string DrumlinSdk::serviceId;
+DrumlinSdk::VideoReward DrumlinSdk::videoComplete;
 
 namespace {
 engine::ProcessState::Entry reset([] {
@@ -24,6 +28,7 @@ engine::ProcessState::Entry reset([] {
   DrumlinSdk::playerJavaClass = {};
   DrumlinSdk::activityJavaObject = {};
   DrumlinSdk::serviceId.clear();
+  DrumlinSdk::videoComplete = {};
 });
 
 bool OnAndroid() { return engine::Application::platform() == engine::RuntimePlatform::Android; }
@@ -52,6 +57,8 @@ void DrumlinSdk::Awake() {
   }
   _instance = this;
   engine::DontDestroyOnLoad(gameObject());
+  RegisterMethod("WatchVideoSuccess", &DrumlinSdk::WatchVideoSuccess);
+  RegisterMethod("TestSuc", &DrumlinSdk::TestSuc);
   // A failing step ends the start-up there; the bridge stays the instance.
   try {
     Init();
@@ -132,6 +139,15 @@ void DrumlinSdk::CallLayer(const std::string& method) {
   }
 }
 
+bool DrumlinSdk::LayerReady(const std::string& method) {
+  try {
+    return activityJavaObject.CallStatic<int32_t>(method) > 0;
+  } catch (...) {
+    Kelvo::Utils::LogCurrentException("DrumlinSdk");
+    return false;
+  }
+}
+
 bool DrumlinSdk::ByChannelPolicy() const { return TEST_TOLLVANE || TEST_KDT || serviceControl(); }
 
 void DrumlinSdk::ShowInterstitial() {
@@ -141,3 +157,42 @@ void DrumlinSdk::ShowInterstitial() {
   LogD("Interstitial");
   if (Guard()) CallLayer("showInterstitialAd");
 }
+
+void DrumlinSdk::PlayVideo(engine::Component* requester, std::function<void()> reward) {
+  assert(requester && Instance());
+  if (isNoAds) {
+    if (reward) reward();
+    return;
+  }
+  if (!OnAndroid()) return;
+  // These channels' policies take the request and keep the reward; this build has none, so no
+  // video plays and the reward never runs.
+  const AdSdkType channel = Instance()->sdkType;
+  if (channel == AdSdkType::KDT || channel == AdSdkType::TOLLVANE) return;
+  videoComplete = {requester, std::move(reward)};
+  PlayRewardVideo();
+}
+
+void DrumlinSdk::PlayRewardVideo() {
+  if (!Guard()) return;
+  if (Instance()->sdkType == AdSdkType::HUAWEI && !CheckVideo()) return;
+  Log::Info("PlayRewardVideo========");
+  CallLayer("playVideo");
+}
+
+bool DrumlinSdk::CheckVideo() { return Guard() && LayerReady("isVideoReady"); }
+
+void DrumlinSdk::WatchVideoSuccess() {
+  Log::Info("WatchVideoSuccess event run222222222222222222");
+  if (!videoComplete.action) return;
+  // Taken before it runs, so that a reward asking for the next video keeps that request pending.
+  const VideoReward reward = std::exchange(videoComplete, {});
+  if (!reward.requester) {
+    Log::Warning("WatchVideoSuccess: the reward's requester is gone with its scene; dropped");
+    return;
+  }
+  Log::Info("WatchVideoSuccess========");
+  reward.action();
+}
+
+void DrumlinSdk::TestSuc() { Log::Info("watch video TestSuc====================="); }

@@ -2,6 +2,7 @@
 // Android layer, and the build's channel identity learnt when it wakes.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -18,6 +19,15 @@ class DrumlinSdk : public engine::Component {
   static platform::java::JavaClass playerJavaClass;
   static platform::java::JavaObject activityJavaObject;
   static std::string serviceId;
+
+  // A rewarded video's reward. It keeps the component that asked for it, since the video may be
+  // watched after that component's scene has gone; a reward whose requester is gone is dropped.
+  struct VideoReward {
+    engine::Ref<engine::Component> requester;
+    std::function<void()> action;
+  };
+  // Process-wide: the one pending reward; none while its action is empty.
+  static VideoReward videoComplete;
 
   // Placed with the object. The test switches send every interstitial request through
   // Tollvane's or Brindlemill's policy whatever the channel.
@@ -41,6 +51,21 @@ class DrumlinSdk : public engine::Component {
   // The general interstitial request; returns at once and reports nothing.
   void ShowInterstitial();
 
+  // The rewarded video for `requester`, which must be a live component; `reward` may be empty.
+  // A no-ads build (every build off Android) runs the reward before returning. With ads on, KDT
+  // and TOLLVANE leave the request to their channel policies (none in this build); on the other
+  // channels the reward becomes the one pending reward, replacing any other, and runs when the
+  // layer reports the video watched. An unwatched video reports nothing; its reward never runs.
+  // Needs a woken bridge.
+  static void PlayVideo(engine::Component* requester, std::function<void()> reward);
+  // Asks the layer to play; on HUAWEI only once a video is ready, else the reward stays pending.
+  static void PlayRewardVideo();
+  // On Android with ads: the layer has a video ready.
+  static bool CheckVideo();
+  // The layer's messages: the video was watched; a test message that is only logged.
+  static void WatchVideoSuccess();
+  static void TestSuc();
+
   // The manifest meta-data value of that name; empty when the app has no meta-data.
   std::string getMetaDataInCurrentActivity(const std::string& metaName) const;
 
@@ -57,6 +82,8 @@ class DrumlinSdk : public engine::Component {
   static bool Guard();
   // A layer call without arguments; a failure is logged and ends only this call.
   static void CallLayer(const std::string& method);
+  // A layer call whose answer above 0 means ready; a failure is logged and answers not ready.
+  static bool LayerReady(const std::string& method);
   // Whether an interstitial request belongs to a channel policy.
   bool ByChannelPolicy() const;
 

@@ -1,10 +1,14 @@
 #include "engine/tween/Tweens.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <numbers>
 #include <optional>
 #include <utility>
 
 #include "engine/core/Player.h"
+#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TweenEngine.h"
 
@@ -102,6 +106,45 @@ class PathTrack : public Tween::Track {
   std::optional<TweenPath> path_;
 };
 
+class ShakeTrack : public Tween::Track {
+ public:
+  ShakeTrack(Transform* target, int legs, float strength, float randomness, bool snapping)
+      : target_(target),
+        legs_(legs),
+        strength_(strength),
+        randomness_(std::clamp(randomness, 0.0f, 180.0f)),
+        snapping_(snapping) {}
+  // The offsets are drawn here, from the engine's generator, so a seeded run shakes alike.
+  void Begin(bool) override {
+    start_ = target_->localPosition;
+    offsets_.assign(1, Vector3{});
+    float angle = Random::Range(0.0f, 360.0f);
+    for (int i = 1; i < legs_; ++i) {
+      if (i > 1) angle += 180 + Random::Range(-randomness_, randomness_);
+      const float radians = angle * std::numbers::pi_v<float> / 180;
+      const float size = strength_ * static_cast<float>(legs_ - i) / (legs_ - 1);
+      offsets_.push_back(Vector3{std::cos(radians), std::sin(radians), 0} * size);
+    }
+    offsets_.push_back(Vector3{});
+  }
+  void Apply(float fraction) override {
+    const float f = std::clamp(fraction, 0.0f, 1.0f) * legs_;
+    const int leg = std::min(static_cast<int>(f), legs_ - 1);
+    Vector3 offset = Mix(offsets_[leg], offsets_[leg + 1], f - leg);
+    if (snapping_) offset = {std::round(offset.x), std::round(offset.y), std::round(offset.z)};
+    target_->localPosition = start_ + offset;
+  }
+
+ private:
+  Ref<Transform> target_;
+  int legs_;
+  float strength_;
+  float randomness_;
+  bool snapping_;
+  Vector3 start_;
+  std::vector<Vector3> offsets_;  // from the start, at the start of each leg and at the end
+};
+
 TweenEngine& Engine() { return Player::Current().tweens(); }
 
 }  // namespace
@@ -138,6 +181,15 @@ TweenHandle Tweens::Path(Transform* target, std::vector<Vector3> points, float d
                          PathType type, int resolution) {
   return Tween::Start(
       target, std::make_unique<PathTrack>(target, std::move(points), type, resolution), duration);
+}
+
+TweenHandle Tweens::ShakePosition(Transform* target, float duration, float strength, int vibrato,
+                                  float randomness, bool snapping) {
+  const int legs = std::max(2, static_cast<int>(std::lround(vibrato * duration)));
+  return Tween::Start(target,
+                      std::make_unique<ShakeTrack>(target, legs, strength, randomness, snapping),
+                      duration)
+      ->SetEase(Ease::Linear);
 }
 
 TweenHandle Tweens::To(Object* target, std::function<float()> get, std::function<void(float)> set,

@@ -31,6 +31,12 @@ class Tweens {
   // (relative: the points are offsets from there), at an even pace along the path.
   static TweenHandle Path(Transform* target, std::vector<Vector3> points, float duration,
                           PathType type = PathType::Linear, int resolution = 10);
+  // Local position, shaken about where the target is as the tween starts and back there at
+  // the end: vibrato legs a second, each turned from the reverse of the last by up to
+  // `randomness` degrees (0 to 180) in the x-y plane, fading from `strength` to nothing;
+  // `snapping` keeps the offsets whole. Linear unless eased otherwise.
+  static TweenHandle ShakePosition(Transform* target, float duration, float strength = 1,
+                                   int vibrato = 10, float randomness = 90, bool snapping = false);
 
   // Any value of `target`, such as a UI colour or a group's alpha: `get` reads the start
   // value when the tween starts, `set` is called each frame while the target lives.

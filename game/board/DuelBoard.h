@@ -1,5 +1,5 @@
-// The grid the two duel builders share: cells laid out row by row, looked up by address,
-// listed for marking and visited by diggers nearest first.
+// The grid the two duel builders share: cells laid out row by row with their pictures, pieces
+// and stones, looked up by address, listed for marking and visited by diggers nearest first.
 #pragma once
 
 #include <optional>
@@ -15,7 +15,7 @@
 #include "game/levels/FootprintMasks.h"
 #include "game/levels/JsonLvl.h"
 
-template <typename Cell>
+template <typename Cell, typename Stone>
 class DuelBoard : public engine::Component {
  public:
   engine::Vector2 StartGeneratePos;
@@ -37,6 +37,7 @@ class DuelBoard : public engine::Component {
         collider->isTrigger = true;
         collider->size = {Offset, Offset};
         Cell* cell = go->AddComponent<Cell>();
+        cell->Assemble();
         cell->Index = {i, j};
         board.push_back(cell);
         go->transform()->localPosition = {p.x, p.y, 0};
@@ -104,6 +105,7 @@ class DuelBoard : public engine::Component {
     for (const NodeData& node : lvl->node)
       if (Cell* cell = Find(node.Index); cell && !node.Enable) cell->gameObject()->SetActive(false);
     PlaceTreasures(*lvl);
+    PlaceStones(*lvl);
     for (const NodeData& node : lvl->node)
       if (node.Enable && node.HasTreasure) CountTreasure += TreasureValue(node.typeTreasure);
     return true;
@@ -121,6 +123,25 @@ class DuelBoard : public engine::Component {
       auto* piece = Cell::Piece::Create(anchor, node.typeTreasure, *map, node.rotationTreasure);
       for (Index offset : piece->GetSelectedIndex())
         if (Cell* cell = Find(node.Index + offset)) cell->Treasure = piece;
+    }
+  }
+
+  // Each stone lies on its anchor cell's turned footprint; every cell of it holds the stone.
+  void PlaceStones(const LvlData& lvl) {
+    const std::optional<FootprintMasks> masks = FootprintMasks::Load();
+    if (!masks) return;
+    for (const NodeData& node : lvl.node) {
+      const ArrayLayout* map = masks->Stone(node.typeStone);
+      Cell* anchor = Find(node.Index);
+      if (!node.Enable || !node.HasStone || !map || !anchor) continue;
+      auto* stone = Stone::template Create<Stone>(anchor, *map, node.rotationStone);
+      for (Index offset : stone->GetSelectedIndex()) {
+        Cell* cell = Find(node.Index + offset);
+        if (!cell) continue;
+        cell->Stone = stone;
+        cell->UnderStone = true;
+        stone->HoleUnderMe.push_back(cell);
+      }
     }
   }
 };

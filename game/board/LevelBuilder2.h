@@ -6,11 +6,12 @@
 
 #include "game/board/DuelBoard.h"
 #include "game/cells/HoleController2.h"
+#include "game/stones/StoneController2.h"
 
-class LevelBuilder2 : public DuelBoard<HoleController2> {
+class LevelBuilder2 : public DuelBoard<HoleController2, StoneController2> {
  public:
-  // Pieces, stones, pictures and critters wait for their own classes; the board and the
-  // treasure total are built here.
+  // Critters wait for their own classes; the board with its pictures, pieces and stones and
+  // the treasure total are built here.
   void Load() { LoadBoard(true); }
   std::vector<HoleController2*> GetCanDigHole() const { return Markable(); }
 };

@@ -6,8 +6,9 @@
 
 #include "game/board/DuelBoard.h"
 #include "game/cells/HoleController3.h"
+#include "game/stones/StoneController3.h"
 
-class LevelBuilder3 : public DuelBoard<HoleController3> {
+class LevelBuilder3 : public DuelBoard<HoleController3, StoneController3> {
  public:
   void Load() { LoadBoard(false); }
   std::vector<HoleController3*> GetCanMarkHole() const { return Markable(); }

@@ -1,22 +1,43 @@
 // What the beach and sea duel cells share: marking by the child's tap (one shovel each) or by
-// the pirate, digging by a digger, covering, and the pieces and stones that come off them.
-// `Cell` names its own shovel source and sounds; `PieceT` is the variant's buried piece.
+// the pirate, covering, washing, the hint flash, the pictures and effects each state shows, and
+// the stone that lies on the cell. `Cell` shows its own mark and digs in its own way; `PieceT`
+// is the variant's buried piece.
 #pragma once
+
+#include <string>
 
 #include "audio/AudioController.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "framework/services/DelayedCallHandler.h"
 #include "game/levels/Index.h"
+#include "game/stones/DuelStone.h"
 
 template <typename Cell, typename PieceT>
 class DuelHole : public engine::Component {
  public:
   using Piece = PieceT;
+  static constexpr float kFadeDelay = 1.5f;
+  static constexpr float kFadeSeconds = 1;
 
+  engine::Ref<engine::SpriteRenderer> ImageCros;
+  engine::Ref<engine::Image> Hole;
+  engine::Ref<engine::Image> HoleWithTreasure;
+  engine::Ref<engine::ParticleSystem> Shiny;
+  engine::Ref<engine::ParticleSystem> ParticleDig;
+  engine::Ref<engine::ParticleSystem> SandWind;
   // The piece covering this cell; every cell of its footprint points at it.
   engine::Ref<Piece> Treasure;
-  ::Index Index;
+  // The stone lying on this cell; every cell of its footprint points at it.
+  engine::Ref<DuelStone<Cell>> Stone;
   bool UnderStone = false;
+  ::Index Index;
   bool isMarked = false;
   int countInterfereOnMe = 0;
   bool extractedTreasure = false;
@@ -29,30 +50,30 @@ class DuelHole : public engine::Component {
   }
   bool CanMark() const { return CanMarkSometime() && countInterfereOnMe == 0; }
   bool IsMarked() const { return isMarked && !isDiged; }
+  // Dug: its hole shows, with or without part of a piece.
+  bool HoleShown() const { return Shown(Hole.get()) || Shown(HoleWithTreasure.get()); }
+
+  void Awake() override {
+    RegisterMethod("Swamp", [this] { Swamp(); });
+  }
 
   void Mark() {
+    ForgetGoneStone();
     // Checked before the shovel is taken, so a second tap on a marked cell spends nothing.
     if (!CanMark() || !Cell::Use1Shovel || !Cell::Use1Shovel()) return;
+    self().ShowMark(false);
     isMarked = true;
     Play(Cell::kMarkSound);
   }
   void PiratMark() {
-    if (CanMark()) isMarked = true;
-  }
-  void Dig(bool isRuvoDig) {
-    if (!isMarked || isDiged) return;
-    if (countInterfereOnMe > 0 || UnderStone) {
-      // The mark is lost and its shovel stays spent; a stone breaks instead of the cell.
-      UnderStone = false;
-      isMarked = false;
-      return;
-    }
-    isDiged = true;
-    Play(Cell::kDigSound);
-    if (Treasure) Treasure->Dig(static_cast<Cell*>(this), isRuvoDig);
+    ForgetGoneStone();
+    if (!CanMark()) return;
+    self().ShowMark(true);
+    isMarked = true;
   }
   void CoverHole() {
     covered = true;
+    if (Shown(ImageCros.get())) FadeAndOf(ImageCros.get());
     isMarked = false;
   }
   void UncoverHole() { covered = false; }
@@ -60,15 +81,95 @@ class DuelHole : public engine::Component {
     UnderStone = false;
     Play(Cell::kStoneSound);
   }
-  void ExtractTreasure() {
-    extractedTreasure = true;
-    Treasure = nullptr;
+
+  // Washes the cell back to sand after `delay`, unless the cell is gone by then; returns how
+  // long the blown sand shows.
+  float Swamp(float delay) {
+    Invoke("Swamp", delay);
+    return SandWind->duration + SandWind->startLifetime;
+  }
+  void Swamp() {
+    SandWind->Play();
+    if (Shown(ImageCros.get())) FadeAndOf(ImageCros.get());
+    if (Shown(Hole.get()) && !extractedTreasure) self().FadePicture(Hole.get());
+    if (Shown(HoleWithTreasure.get())) {
+      Shiny->Stop();
+      self().FadePicture(HoleWithTreasure.get());
+    }
+    isMarked = false;
+  }
+
+  // Flashes the mark cross as a hint, unless the cell is marked.
+  void ShowHintsDig() {
+    if (isMarked) return;
+    engine::Ref<engine::SpriteRenderer> cross = ImageCros;
+    Kelvo::DelayedCallHandler::Invoke(
+        this,
+        [cross] {
+          if (cross) cross->gameObject()->SetActive(true);
+        },
+        1);
+    Kelvo::DelayedCallHandler::Invoke(
+        this,
+        [cross] {
+          if (cross) cross->gameObject()->SetActive(false);
+        },
+        3);
+  }
+
+  // Fades a picture out after a pause, then hides it at full alpha, so it shows opaque next time.
+  template <typename Picture>
+  static void FadeAndOf(Picture* picture, float delay = kFadeDelay, float seconds = kFadeSeconds) {
+    engine::Ref<Picture> p = picture;
+    const engine::Color opaque{picture->color.r, picture->color.g, picture->color.b, 1};
+    engine::Color clear = picture->color;
+    clear.a = 0;
+    engine::Tweens::To(
+        picture, [p] { return p->color; }, [p](engine::Color c) { p->color = c; }, clear, seconds)
+        ->SetDelay(delay)
+        ->OnComplete([p, opaque] {
+          if (!p) return;
+          p->gameObject()->SetActive(false);
+          p->color = opaque;
+        });
   }
 
   void OnMouseDown() override { Mark(); }
 
- private:
+ protected:
+  static bool Shown(const engine::Component* picture) {
+    return picture && picture->gameObject()->activeSelf();
+  }
+  static void Show(engine::Component* picture, bool shown) {
+    picture->gameObject()->SetActive(shown);
+  }
   static void Play(const char* sound) {
     if (sound) Kelvo::AudioController::PlaySound(sound, Kelvo::StreamGroup::FX, 1, false);
+  }
+  // A stone lies on this cell and has not been destroyed yet.
+  bool StoneLies() const { return UnderStone && Stone; }
+
+  // The pictures and effects every duel cell has, hidden, under `parent`.
+  void AssembleShared(engine::Transform* parent) {
+    ImageCros = Part<engine::SpriteRenderer>("ImageCros", parent);
+    Show(ImageCros.get(), false);
+    Hole = Part<engine::Image>("Hole", parent);
+    Show(Hole.get(), false);
+    HoleWithTreasure = Part<engine::Image>("HoleWithTreasure", parent);
+    Show(HoleWithTreasure.get(), false);
+    Shiny = Part<engine::ParticleSystem>("Shiny", parent);
+    Shiny->loop = true;
+    ParticleDig = Part<engine::ParticleSystem>("ParticleDig", parent);
+    SandWind = Part<engine::ParticleSystem>("SandWind", parent);
+  }
+  template <typename T>
+  static T* Part(const std::string& name, engine::Transform* parent) {
+    return engine::GameObject::Create(name, parent)->template AddComponent<T>();
+  }
+
+ private:
+  Cell& self() { return static_cast<Cell&>(*this); }
+  void ForgetGoneStone() {
+    if (!Stone) UnderStone = false;
   }
 };

@@ -1,3 +1,61 @@
 #include "game/cells/HoleController2.h"
 
+#include "engine/tween/Tweens.h"
+#include "game/stones/DuelStone.h"
+
 std::function<bool()> HoleController2::Use1Shovel;
+std::function<engine::Vector3()> HoleController2::RuvoBarPosition;
+std::function<engine::Vector3()> HoleController2::PirateBarPosition;
+
+void HoleController2::Assemble() {
+  AssembleShared(transform());
+  ShovelMark = Part<engine::SkeletonAnimation>("ShovelMark", transform());
+  ShovelMark->skeletonDataName = kShovelSkeleton;
+  ShovelMark->transform()->set_position(kParked);
+}
+
+void HoleController2::ShowMark(bool byPirate) {
+  const auto& bar = byPirate ? PirateBarPosition : RuvoBarPosition;
+  engine::Transform* mark = ShovelMark->transform();
+  engine::Tweens::Kill(mark);
+  mark->set_position(bar ? bar() : transform()->position());
+  engine::Ref<engine::SkeletonAnimation> shovel = ShovelMark;
+  engine::Tweens::Move(mark, transform()->position(), kMarkFlight)->OnComplete([shovel] {
+    if (shovel) shovel->state().SetAnimation(0, "Mark", false);
+  });
+}
+
+void HoleController2::Dig(bool isRuvoDig) {
+  if (!isMarked || HoleShown()) return;
+  ParkShovel();
+  if (countInterfereOnMe > 0 || StoneLies()) {
+    // The mark is lost and its shovel stays spent; a stone breaks instead of the cell.
+    if (StoneLies()) Stone->ExtractStone(true);
+    ShovelMark->state().SetAnimation(0, "Idle", false);
+    isMarked = false;
+    return;
+  }
+  isDiged = true;
+  Play(kDigSound);
+  ShovelMark->state().SetAnimation(0, "Idle", false);
+  Show(Hole.get(), true);
+  ParticleDig->Play();
+  if (!Treasure) return;
+  Show(HoleWithTreasure.get(), true);
+  Shiny->Play();
+  Show(Hole.get(), false);
+  Treasure->Dig(this, isRuvoDig);
+}
+
+void HoleController2::ExtractTreasure(bool enableHole) {
+  extractedTreasure = true;
+  Show(HoleWithTreasure.get(), false);
+  Shiny->Stop();
+  Show(Hole.get(), enableHole);
+  Treasure = nullptr;
+}
+
+void HoleController2::ParkShovel() {
+  engine::Tweens::Kill(ShovelMark->transform());
+  ShovelMark->transform()->set_position(kParked);
+}

@@ -1,9 +1,11 @@
-// A beach-duel board cell: sand marked with a shovel by the child's tap or by the pirate, dug by
-// a digger.
+// A beach-duel board cell: sand marked with a flying shovel by the child's tap or by the
+// pirate, dug by a digger; a dig under a stone breaks the stone instead.
 #pragma once
 
 #include <functional>
 
+#include "engine/core/Math.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "game/cells/DuelHole.h"
 #include "game/pieces/TreasureController2.h"
 
@@ -12,11 +14,33 @@ class HoleController2 : public DuelHole<HoleController2, TreasureController2> {
   // Takes one shovel of the child's turn; false when none is left. Set by the beach-duel
   // controller while it runs; unset, the child's taps mark nothing.
   static std::function<bool()> Use1Shovel;
+  // World positions of the hero's and the pirate's shovel bars, where a mark flies from. Set by
+  // the beach-duel controller while it runs; unset, the mark appears at the cell.
+  static std::function<engine::Vector3()> RuvoBarPosition;
+  static std::function<engine::Vector3()> PirateBarPosition;
   static constexpr const char* kMarkSound = "Kopanie";
   static constexpr const char* kDigSound = "Sbor Lopat";
   static constexpr const char* kStoneSound = nullptr;
+  static constexpr const char* kShovelSkeleton = "ShovelMark";
+  static constexpr float kMarkFlight = 0.3f;
+  // Off the screen, where the shovel mark rests while the cell is not marked.
+  static constexpr engine::Vector3 kParked{0, 1000, 0};
 
+  engine::Ref<engine::SkeletonAnimation> ShovelMark;
+
+  // Builds the cell's pictures, effects and shovel mark as its children.
+  void Assemble();
+
+  void Dig(bool isRuvoDig);
+  void ExtractTreasure(bool enableHole = true);
   // Field critters stand only on the beach.
   void TackePlaceInterfere() { ++countInterfereOnMe; }
   void ReleasePlaceInterfere() { --countInterfereOnMe; }
+
+  engine::Transform* StoneParent() const { return transform()->parent(); }
+  void ShowMark(bool byPirate);
+  void FadePicture(engine::Image* picture) { FadeAndOf(picture); }
+
+ private:
+  void ParkShovel();
 };

@@ -1,5 +1,5 @@
-// The duel builders lay out the shipped levels, total their treasure, and answer which
-// cells can be marked and where a digger goes next.
+// The duel builders lay out the shipped levels with every cell's pictures, total their
+// treasure, and answer which cells can be marked and where a digger goes next.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -42,6 +42,11 @@ template <typename Builder> void ExpectGridAtFileOrigin(Builder* b, const LvlDat
     ASSERT_NE(cell, nullptr);
     EXPECT_NEAR(cell->transform()->position().x, c.position.x, 1e-4);
     EXPECT_NEAR(cell->transform()->position().y, c.position.y, 1e-4);
+    const engine::Component* parts[] = {cell->ImageCros.get(), cell->Hole.get(),
+                                        cell->HoleWithTreasure.get(), cell->ParticleDig.get(),
+                                        cell->SandWind.get()};
+    for (const engine::Component* part : parts)
+      EXPECT_TRUE(part->transform()->IsChildOf(cell->transform())) << part->name();
   }
   EXPECT_EQ(b->board.front()->Index, Index(0, 0));
   EXPECT_EQ(b->board[1]->Index, Index(0, 1)) << "row by row, rising column";

@@ -1,11 +1,16 @@
-// Cell state rules of both duels: what marks, digs and covers do, and a tap spends one
-// shovel however often the cell is tapped.
+// Cell state rules of both duels: what marks, digs and covers do, a tap spends one shovel
+// however often the cell is tapped, and the pictures and effects each state shows.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Animator.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 #include "game/cells/HoleController2.h"
 #include "game/cells/HoleController3.h"
 #include "tests/support/PlayerTest.h"
@@ -13,16 +18,19 @@
 namespace {
 
 class CellRulesTest : public testing_support::PlayerTest {
- protected:
+ public:
   CellRulesTest() { StartPlayer(); }
   ~CellRulesTest() override {
     HoleController2::Use1Shovel = nullptr;
     HoleController3::Use1Shovel = nullptr;
+    HoleController2::RuvoBarPosition = nullptr;
   }
   template <typename Cell> Cell* Make() {
     auto* go = engine::GameObject::Create("Hole");
     go->AddComponent<engine::BoxCollider2D>()->isTrigger = true;
-    return go->AddComponent<Cell>();
+    auto* cell = go->AddComponent<Cell>();
+    cell->Assemble();
+    return cell;
   }
 };
 
@@ -41,8 +49,8 @@ template <typename Cell> std::vector<Case<Cell>> Cases() {
        false, false, false},
       {"a critter arriving after the mark takes it",
        [](Cell* c) { c->PiratMark(); c->countInterfereOnMe = 1; c->Dig(true); }, false, false, false},
-      {"a stone breaks instead of the cell",
-       [](Cell* c) { c->UnderStone = true; c->PiratMark(); c->Dig(false); }, false, false, true},
+      {"a stone that is gone no longer holds the cell",
+       [](Cell* c) { c->UnderStone = true; c->PiratMark(); c->Dig(false); }, false, true, false},
       {"covering removes the mark", [](Cell* c) { c->PiratMark(); c->CoverHole(); }, false, false, false},
       {"uncovered it can be marked", [](Cell* c) { c->CoverHole(); c->UncoverHole(); }, false, false, true},
       {"an extracted cell takes no mark", [](Cell* c) { c->ExtractTreasure(); c->PiratMark(); },
@@ -91,6 +99,176 @@ TEST_F(CellRulesTest, ATapMarksWithOneShovelAndADoubleTapSpendsNoMore) {
     EXPECT_EQ(cell->IsMarked(), c.marked);
     engine::Object::Destroy(cell->gameObject());
     player().Step();
+  }
+}
+
+// A piece of two cells beside `cell`, so digging the cell alone leaves it buried.
+template <typename Cell>
+void BuryTwoCellPiece(Cell* cell) {
+  ArrayLayout mask;
+  for (auto& r : mask.rows) r.row.assign(ArrayLayout::kSize, false);
+  mask.rows[3].row[3] = mask.rows[3].row[4] = true;
+  cell->Treasure = Cell::Piece::Create(cell, TypeTreasure::Sword, mask, Rotation::Up);
+}
+
+bool Shown(const engine::Component* picture) { return picture->gameObject()->activeSelf(); }
+
+template <typename Cell>
+struct PictureCase {
+  const char* label;
+  std::function<void(Cell*)> act;
+  bool cross, hole, holeWithPiece, shiny;
+};
+
+template <typename Cell>
+void ExpectPictures(CellRulesTest& test, engine::Player& player,
+                    const std::vector<PictureCase<Cell>>& cases) {
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    Cell* cell = test.template Make<Cell>();
+    c.act(cell);
+    player.RunFor(0.5f);
+    EXPECT_EQ(Shown(cell->ImageCros.get()), c.cross);
+    EXPECT_EQ(Shown(cell->Hole.get()), c.hole);
+    EXPECT_EQ(Shown(cell->HoleWithTreasure.get()), c.holeWithPiece);
+    EXPECT_EQ(cell->Shiny->isPlaying(), c.shiny);
+  }
+}
+
+TEST_F(CellRulesTest, PicturesFollowTheCellsState) {
+  auto marked = [](auto* c) { c->PiratMark(); };
+  auto dug = [](auto* c) {
+    c->PiratMark();
+    c->Dig(true);
+  };
+  auto dugWithPiece = [](auto* c) {
+    BuryTwoCellPiece(c);
+    c->PiratMark();
+    c->Dig(true);
+  };
+  auto extracted = [](auto* c) {
+    BuryTwoCellPiece(c);
+    c->PiratMark();
+    c->Dig(true);
+    c->ExtractTreasure();
+  };
+  ExpectPictures<HoleController2>(
+      *this, player(),
+      {
+          {"sand", [](HoleController2*) {}, false, false, false, false},
+          {"marked: the shovel, not the cross", marked, false, false, false, false},
+          {"dug", dug, false, true, false, false},
+          {"dug with piece", dugWithPiece, false, false, true, true},
+          {"extracted", extracted, false, true, false, false},
+      });
+  ExpectPictures<HoleController3>(
+      *this, player(),
+      {
+          {"sand", [](HoleController3*) {}, false, false, false, false},
+          {"marked", marked, true, false, false, false},
+          {"dug", dug, false, true, false, false},
+          {"dug with piece: no sparkle at sea", dugWithPiece, false, true, false, false},
+          {"extracted: the pictures stay", extracted, false, true, false, false},
+      });
+}
+
+TEST_F(CellRulesTest, ShovelMarkFliesFromTheBarAndIsParkedWhenDug) {
+  HoleController2::RuvoBarPosition = [] { return engine::Vector3{-6, 0, 0}; };
+  HoleController2::Use1Shovel = [] { return true; };
+  auto* cell = Make<HoleController2>();
+  cell->transform()->localPosition = {2, 0, 0};
+  engine::Transform* mark = cell->ShovelMark->transform();
+  EXPECT_EQ(mark->position().y, 1000) << "off the screen while unmarked";
+  cell->Mark();
+  EXPECT_EQ(mark->position().x, -6);
+  player().RunFor(0.15f);
+  EXPECT_GT(mark->position().x, -6);
+  EXPECT_LT(mark->position().x, 2);
+  player().RunFor(0.2f);
+  EXPECT_NEAR(mark->position().x, 2, 1e-4);
+  EXPECT_EQ(cell->ShovelMark->state().GetCurrent(0)->animationName(), "Mark");
+  cell->Dig(true);
+  EXPECT_EQ(mark->position().x, 0);
+  EXPECT_EQ(mark->position().y, 1000);
+  EXPECT_EQ(cell->ShovelMark->state().GetCurrent(0)->animationName(), "Idle");
+}
+
+TEST_F(CellRulesTest, FadesEndHiddenAtFullAlpha) {
+  const struct {
+    const char* label;
+    float before, after;
+  } cases[] = {
+      {"the box fades at once", 0, 0.25f},
+      {"the cross fades after a pause", 1.4f, 2.6f},
+  };
+  auto* covered = Make<HoleController3>();
+  covered->PiratMark();
+  covered->CoverHole();
+  auto* dug = Make<HoleController3>();
+  dug->PiratMark();
+  dug->Dig(true);
+  const engine::Component* pictures[] = {dug->Box.get(), covered->ImageCros.get()};
+  const auto alpha = [](const engine::Component* p) {
+    if (auto* s = dynamic_cast<const engine::SpriteRenderer*>(p)) return s->color.a;
+    return static_cast<const engine::Image*>(p)->color.a;
+  };
+  const double start = engine::Time::timeAsDouble();
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(cases[i].label);
+    player().RunFor(static_cast<float>(start + cases[i].before - engine::Time::timeAsDouble()));
+    EXPECT_TRUE(Shown(pictures[i]));
+    EXPECT_FLOAT_EQ(alpha(pictures[i]), 1);
+    player().RunFor(static_cast<float>(start + cases[i].after - engine::Time::timeAsDouble()));
+    EXPECT_FALSE(Shown(pictures[i]));
+    EXPECT_FLOAT_EQ(alpha(pictures[i]), 1);
+  }
+}
+
+TEST_F(CellRulesTest, AWashHidesTheHolesOfDugCellsButNotOfExtractedOnes) {
+  auto* beach = Make<HoleController2>();
+  beach->PiratMark();
+  beach->Dig(true);
+  auto* sea = Make<HoleController3>();
+  sea->PiratMark();
+  sea->Dig(true);
+  auto* extracted = Make<HoleController2>();
+  extracted->PiratMark();
+  extracted->Dig(true);
+  extracted->ExtractTreasure();
+  EXPECT_FLOAT_EQ(beach->Swamp(0.5f), beach->SandWind->duration + beach->SandWind->startLifetime);
+  sea->Swamp(0.5f);
+  extracted->Swamp(0.5f);
+  player().RunFor(0.8f);
+  EXPECT_TRUE(beach->SandWind->isPlaying());
+  EXPECT_FALSE(Shown(sea->Hole.get())) << "the quick fade at sea";
+  EXPECT_TRUE(Shown(beach->Hole.get()));
+  player().RunFor(2.5f);
+  EXPECT_FALSE(Shown(beach->Hole.get()));
+  EXPECT_TRUE(Shown(extracted->Hole.get()));
+}
+
+TEST_F(CellRulesTest, TheHintFlashesTheCrossOfUnmarkedCellsOnly) {
+  auto* free = Make<HoleController2>();
+  auto* marked = Make<HoleController2>();
+  marked->PiratMark();
+  free->ShowHintsDig();
+  marked->ShowHintsDig();
+  player().RunFor(1.1f);
+  EXPECT_TRUE(Shown(free->ImageCros.get()));
+  EXPECT_FALSE(Shown(marked->ImageCros.get()));
+  player().RunFor(2);
+  EXPECT_FALSE(Shown(free->ImageCros.get()));
+}
+
+TEST_F(CellRulesTest, BoxesBobOutOfPhaseByTheirX) {
+  for (float x : {4.f, 7.5f, 1.2f}) {
+    SCOPED_TRACE(x);
+    auto* box = Make<HoleController3>();
+    box->transform()->localPosition = {x, 0, 0};
+    auto* animator = box->GetComponent<engine::Animator>();
+    player().RunFor(0.05f);
+    EXPECT_EQ(animator->CurrentState(), "Waving");
+    EXPECT_NEAR(animator->NormalizedTime(), std::abs(x - 4) / 7, 0.03);
   }
 }
 

@@ -1,5 +1,5 @@
-// The beach duel's hero: a run over marked cells at large frame deltas, its duration, its
-// report, facing, and the worn costume.
+// The duel heroes: a run over marked cells at large frame deltas, its duration, its report,
+// the cells it digs, facing, standing up, and the worn costume; one row per duel.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,16 +8,39 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/hero/RuvoController2.h"
+#include "game/hero/RuvoController3.h"
 #include "tests/support/PlayerTest.h"
 
 using namespace engine;
 
 namespace {
 
+// What differs between the duels' heroes.
+struct BeachHero {
+  using Hero = RuvoController2;
+  using Board = LevelBuilder2;
+  // A cell of the other duel, lying on the way out.
+  using OtherCell = HoleController3;
+  static constexpr bool kDigsOtherCell = false;
+  static constexpr bool kFacesLeft = true;
+  // Track 0 just after standing up from the seat.
+  static constexpr const char* kStandingUp = "StandUp";
+};
+struct SeaHero {
+  using Hero = RuvoController3;
+  using Board = LevelBuilder3;
+  using OtherCell = HoleController2;
+  static constexpr bool kDigsOtherCell = true;
+  static constexpr bool kFacesLeft = false;
+  static constexpr const char* kStandingUp = "SitDown";
+};
+
+template <typename Variant>
 class HeroDiggerTest : public testing_support::PlayerTest {
  protected:
   HeroDiggerTest() {
@@ -30,21 +53,32 @@ class HeroDiggerTest : public testing_support::PlayerTest {
       "skins": ["default", "Costume4"]})";
     config_.assetsDir = assets_.path().string();
   }
-  // A row of six cells from x = 3 to 8 and the hero at the origin.
-  RuvoController2* Make(const std::string& worn = "") {
+  using Hero = typename Variant::Hero;
+
+  // A row of six cells from x = 3 to 8, a marked cell of the other duel at x = 1.5 and the
+  // hero at the origin.
+  Hero* Make(const std::string& worn = "") {
     StartPlayer(config_);
     PlayerPrefs::SetString("clothes:wear:Ruvo", worn);
-    board_ = GameObject::Create("Board")->AddComponent<LevelBuilder2>();
+    board_ = GameObject::Create("Board")->AddComponent<typename Variant::Board>();
     board_->SizeField = {1, 6};
     board_->Offset = 1;
     board_->StartGeneratePos = {3, 0};
     board_->Generate();
+    GameObject* other = GameObject::Create("Other");
+    other->transform()->set_position({1.5f, 0});
+    auto* otherCollider = other->AddComponent<BoxCollider2D>();
+    otherCollider->isTrigger = true;
+    otherCollider->size = {1, 1};
+    otherCell_ = other->AddComponent<typename Variant::OtherCell>();
+    otherCell_->Assemble();
+    otherCell_->PiratMark();
     GameObject* go = GameObject::Create("Ruvo");
     go->AddComponent<Rigidbody2D>();
     auto* col = go->AddComponent<CircleCollider2D>();
     col->isTrigger = true;
     col->set_enabled(false);
-    auto* hero = go->AddComponent<RuvoController2>();
+    auto* hero = go->AddComponent<Hero>();
     hero->Animator = go->AddComponent<SkeletonAnimation>();
     hero->Animator->skeletonDataName = "ruvo";
     hero->lvl = board_;
@@ -52,15 +86,21 @@ class HeroDiggerTest : public testing_support::PlayerTest {
     player().Step(0.02f);
     return hero;
   }
-  HoleController2* Cell(int column) { return board_->board[column].get(); }
+  auto* Cell(int column) { return board_->board[column].get(); }
 
   testing_support::TempFolder assets_;
   PlayerConfig config_;
-  LevelBuilder2* board_ = nullptr;
+  typename Variant::Board* board_ = nullptr;
+  typename Variant::OtherCell* otherCell_ = nullptr;
 };
 
-TEST_F(HeroDiggerTest, RunDigsEveryMarkedCellAtLargeFrameDeltasAndComesBack) {
-  RuvoController2* hero = Make();
+using Variants = ::testing::Types<BeachHero, SeaHero>;
+TYPED_TEST_SUITE(HeroDiggerTest, Variants);
+
+TYPED_TEST(HeroDiggerTest, RunDigsEveryMarkedCellAtLargeFrameDeltasAndComesBack) {
+  auto* hero = this->Make();
+  auto Cell = [this](int column) { return this->Cell(column); };
+  auto& player = this->player();
   Cell(0)->PiratMark();
   Cell(1)->PiratMark();
   Cell(4)->PiratMark();
@@ -69,35 +109,41 @@ TEST_F(HeroDiggerTest, RunDigsEveryMarkedCellAtLargeFrameDeltasAndComesBack) {
   // Out to x = 7 past the cells and back: 7 + 7 units.
   EXPECT_FLOAT_EQ(hero->runDuration(), 14.0f / 7);
   bool facedLeft = false;
-  while (reports == 0 && player().time().frameCount < 100) {
-    player().Step(0.25f);
+  while (reports == 0 && player.time().frameCount < 100) {
+    player.Step(0.25f);
     facedLeft |= hero->Animator->skeleton().flipX();
   }
   EXPECT_EQ(reports, 1);
-  EXPECT_TRUE(facedLeft);
+  EXPECT_EQ(facedLeft, TypeParam::kFacesLeft);
+  EXPECT_EQ(this->otherCell_->isDiged, TypeParam::kDigsOtherCell);
   EXPECT_TRUE(Cell(0)->isDiged && Cell(1)->isDiged && Cell(4)->isDiged);
   EXPECT_FALSE(Cell(2)->isDiged);
   EXPECT_FALSE(hero->Col->enabled());
   EXPECT_NEAR(hero->transform()->position().x, 0, 1e-4);
   EXPECT_EQ(hero->Animator->state().GetCurrent(0)->animationName(), "SitDown");
+
+  hero->StandUp();
+  EXPECT_EQ(hero->Animator->state().GetCurrent(0)->animationName(), TypeParam::kStandingUp);
+  ASSERT_TRUE(player.RunUntil(
+      [&] { return hero->Animator->state().GetCurrent(0)->animationName() == "Idle1"; }, 2));
 }
 
-TEST_F(HeroDiggerTest, RunWithNoMarkedCellEndsAtOnce) {
-  RuvoController2* hero = Make();
+TYPED_TEST(HeroDiggerTest, RunWithNoMarkedCellEndsAtOnce) {
+  auto* hero = this->Make();
   int reports = 0;
   hero->Dig([&] { ++reports; });
   EXPECT_EQ(hero->runDuration(), 0);
-  player().Step(0.02f);
+  this->player().Step(0.02f);
   EXPECT_EQ(reports, 1);
 }
 
-TEST_F(HeroDiggerTest, WornCostumeGivesItsSkin) {
-  RuvoController2* hero = Make("costume4");
+TYPED_TEST(HeroDiggerTest, WornCostumeGivesItsSkin) {
+  auto* hero = this->Make("costume4");
   EXPECT_EQ(hero->Animator->skeleton().skinName(), "Costume4");
 }
 
-TEST_F(HeroDiggerTest, NoWornCostumeKeepsTheDefaultSkin) {
-  RuvoController2* hero = Make();
+TYPED_TEST(HeroDiggerTest, NoWornCostumeKeepsTheDefaultSkin) {
+  auto* hero = this->Make();
   EXPECT_EQ(hero->Animator->skeleton().skinName(), "default");
   EXPECT_FALSE(hero->Animator->skeleton().flipX());
 }

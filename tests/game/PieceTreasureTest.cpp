@@ -35,9 +35,10 @@ class PieceTest : public testing_support::PlayerTest {
     TreasureController2::AddScore = nullptr;
     TreasureController2::SlotPosition = nullptr;
   }
-  TreasureController2* Bury(TypeTreasure type, const std::vector<Index>& offsets) {
-    auto* piece = TreasureController2::Create(b_->Find({1, 1}), type, MaskOf(offsets), Rotation::Up);
-    for (Index o : piece->GetSelectedIndex()) b_->Find(Index(1, 1) + o)->Treasure = piece;
+  TreasureController2* Bury(TypeTreasure type, const std::vector<Index>& offsets,
+                            Index at = {1, 1}) {
+    auto* piece = TreasureController2::Create(b_->Find(at), type, MaskOf(offsets), Rotation::Up);
+    for (Index o : piece->GetSelectedIndex()) b_->Find(at + o)->Treasure = piece;
     return piece;
   }
   void DigCell(Index at) {
@@ -94,13 +95,10 @@ TEST_F(PieceTest, AnEmptyFootprintStillComesUpAtItsAnchor) {
 TEST_F(PieceTest, TheFirstBonusShovelIsExplainedBeforeItFlies) {
   engine::GameObject::Create("Pumble")->AddComponent<PumbleGame>();
   engine::PlayerPrefs::SetInt("shovelCount", 8);
-  for (int n : {1, 2}) {
-    SCOPED_TRACE(n);
-    engine::Ref<TreasureController2> bonus = Bury(TypeTreasure::BonusShovel, {{0, 0}});
-    b_->Find({1, 1})->isDiged = false;
-    b_->Find({1, 1})->isMarked = false;
-    b_->Find({1, 1})->extractedTreasure = false;
-    DigCell({1, 1});
+  for (Index at : {Index(1, 1), Index(0, 0)}) {
+    SCOPED_TRACE(at.x);
+    engine::Ref<TreasureController2> bonus = Bury(TypeTreasure::BonusShovel, {{0, 0}}, at);
+    DigCell(at);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("hintsS"), 1);
     player().RunFor(2.5f);
     EXPECT_FALSE(bonus);

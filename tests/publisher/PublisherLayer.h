@@ -2,6 +2,7 @@
 // from the test's values, and the VM's record holds every call made to it.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@ struct PublisherLayer {
   std::optional<std::string> sdk_type = "NONE";
   std::string service_id;
   bool show_fails = false;
+  int32_t video_ready = 1;
+  bool play_fails = false;
 
   void Install() const {
     using platform::java::Args;
@@ -38,6 +41,13 @@ struct PublisherLayer {
     };
     methods["showInterstitialAd"] = [fails = show_fails](const JavaObject&, const Args&) -> Value {
       if (fails) throw JavaException("java.lang.IllegalStateException: no interstitial");
+      return {};
+    };
+    methods["isVideoReady"] = [v = video_ready](const JavaObject&, const Args&) -> Value {
+      return v;
+    };
+    methods["playVideo"] = [fails = play_fails](const JavaObject&, const Args&) -> Value {
+      if (fails) throw JavaException("java.lang.IllegalStateException: no video");
       return {};
     };
   }

@@ -1,0 +1,90 @@
+#include "game/cannon/Cannon.h"
+
+#include <cassert>
+
+#include "audio/AudioController.h"
+#include "engine/core/ProcessState.h"
+#include "engine/input/Input.h"
+#include "engine/storage/Resources.h"
+#include "framework/services/DelayedCallHandler.h"
+#include "game/cannon/Cannonball.h"
+
+using namespace engine;
+
+std::function<std::vector<HoleController3*>()> Cannon::GetCanDigHoles;
+std::function<void()> Cannon::RuvoFinishDig;
+std::function<Routine()> Cannon::PirateFinishDig;
+
+namespace {
+
+ProcessState::Entry reset([] {
+  Cannon::GetCanDigHoles = nullptr;
+  Cannon::RuvoFinishDig = nullptr;
+  Cannon::PirateFinishDig = nullptr;
+});
+
+}  // namespace
+
+void Cannon::SetShip(const std::string& animation) {
+  CannonAnimator->state().SetAnimation(0, animation + (IsRuvoCannon ? "1" : "2"), true);
+}
+
+void Cannon::Shot() {
+  needBreak.clear();
+  if (GetCanDigHoles)
+    for (HoleController3* cell : GetCanDigHoles()) needBreak.push_back(cell);
+  SetShip("ShotShip");
+  // Nothing to fire at would leave the duel waiting for a last ball that never comes.
+  if (needBreak.empty()) FinishTurn(0);
+}
+
+void Cannon::Update() {
+  if (!reload && !needBreak.empty()) Shoot();
+  // A development aid: S fires at once, reloaded or not.
+  if (Input::GetKeyDown(KeyCode::S) && !needBreak.empty()) Shoot();
+}
+
+void Cannon::Shoot() {
+  GameObject* go = Resources::Instantiate(PrefabCannonball);
+  assert(go && go->GetComponent<Cannonball>() && "the ball template is registered with a ball");
+  Cannonball* ball = go->GetComponent<Cannonball>();
+  if (BoomParticle) BoomParticle->SetActive(true);
+  Kelvo::AudioController::PlaySound("Shoot", Kelvo::StreamGroup::FX, 1);
+  HoleController3* target = needBreak.front().get();
+  assert(target && "marked boxes live as long as the board");
+  const float t = ball->Shot(target, CannonEnd->position(), IsRuvoCannon);
+  needBreak.erase(needBreak.begin());
+  if (needBreak.empty()) FinishTurn(t);
+  reload = true;
+  Ref<Cannon> self = this;
+  Kelvo::DelayedCallHandler::Invoke(
+      this,
+      [self] {
+        if (self) self->reload = false;
+      },
+      ShotInterval);
+}
+
+void Cannon::FinishTurn(float flight) {
+  Ref<Cannon> self = this;
+  Kelvo::DelayedCallHandler::Invoke(
+      this,
+      [self] {
+        if (self) self->SetShip("IdleShip");
+      },
+      ShotInterval);
+  Kelvo::DelayedCallHandler::Invoke(
+      this,
+      [self] {
+        if (self) self->EndTurn();
+      },
+      flight + ShotInterval);
+}
+
+void Cannon::EndTurn() {
+  if (IsRuvoCannon) {
+    if (RuvoFinishDig) RuvoFinishDig();
+  } else if (PirateFinishDig) {
+    StartCoroutine(PirateFinishDig());
+  }
+}

@@ -1,0 +1,322 @@
+#include "game/duel/GameController2.h"
+
+#include <algorithm>
+
+#include "audio/AudioController.h"
+#include "audio/AudioControllerBase.h"
+#include "audio/StreamGroup.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/Resources.h"
+#include "framework/buffer/BufferConsts.h"
+#include "framework/buffer/BufferManager.h"
+#include "framework/scenes/SceneLoaderBase.h"
+#include "framework/scenes/Scenes.h"
+#include "game/board/LevelBuilder2.h"
+#include "game/cells/HoleController2.h"
+#include "game/dice/Dice.h"
+#include "game/duel/Bar.h"
+#include "game/hero/RuvoController2.h"
+#include "game/host/PumbleGame.h"
+#include "game/pieces/TreasureController2.h"
+#include "game/pirate/Pirate.h"
+#include "game/scale/Libra.h"
+#include "game/scenes/SceneLoader.h"
+#include "publisher/DrumlinSdk.h"
+
+using Vars = Kelvo::BufferConsts::Vars;
+using Kelvo::BufferManager;
+
+GameController2* GameController2::instance = nullptr;
+
+namespace {
+
+std::string Line(const char* prefix, int from, int to) {
+  return prefix + std::to_string(engine::Random::Range(from, to + 1));
+}
+
+engine::Vector3 PositionOf(const engine::Component* c) {
+  return c ? c->transform()->position() : engine::Vector3{};
+}
+
+}  // namespace
+
+int GameController2::CountTreasure() const { return Builder ? Builder->CountTreasure : 0; }
+
+void GameController2::Awake() {
+  instance = this;
+  RegisterMethod("SayHintsHP5", [this] { SayHintsHP5(); });
+  RegisterMethod("SayHintsHP6", [this] { SayHintsHP6(); });
+
+  // The board's pieces and the dice reach the running duel through these while it lives.
+  HoleController2::Use1Shovel = [] { return instance && instance->Use1Shovel(); };
+  HoleController2::RuvoBarPosition = [] {
+    return instance ? PositionOf(instance->RuvoBar.get()) : engine::Vector3{};
+  };
+  HoleController2::PirateBarPosition = [] {
+    return instance ? PositionOf(instance->PirateBar.get()) : engine::Vector3{};
+  };
+  using Piece = TreasureController2;
+  Piece::AddScore = [](bool isRuvoDig, int points) {
+    if (!instance) return;
+    if (points == 1) instance->DugUpCoin(isRuvoDig);
+    else instance->DigUpTreasure(isRuvoDig);
+  };
+  Piece::SayTreasure = [](bool isRuvoDig) {
+    if (!instance) return;
+    if (isRuvoDig) instance->SayTreasureHP();
+    else instance->SayTreasurePR();
+  };
+  Piece::SlotPosition = [](Piece::MyType type, bool isRuvoDig) {
+    if (!instance) return engine::Vector3{};
+    if (type == Piece::MyType::ShovelBonus)
+      return PositionOf(isRuvoDig ? instance->RuvoBar.get() : instance->PirateBar.get());
+    return PositionOf(isRuvoDig ? instance->LibraRuvo.get() : instance->LibraPirate.get());
+  };
+  Piece::AddTween = [](engine::TweenHandle tween) {
+    if (instance) instance->AddTween(std::move(tween));
+  };
+  Dice::Controller = {
+      .GetMass = [] { return instance ? instance->GetMass() : std::pair<float, float>{}; },
+      .RuvoBarPosition = [] {
+        return instance ? PositionOf(instance->RuvoBar.get()) : engine::Vector3{};
+      },
+      .PirateBarPosition = [] {
+        return instance ? PositionOf(instance->PirateBar.get()) : engine::Vector3{};
+      },
+      .AddShovelToBar = [] {
+        if (instance) instance->AddShovelToBar();
+      },
+      .AddPirateShovel = [] {
+        if (instance && instance->Pirate) instance->Pirate->AddShovel();
+      },
+  };
+}
+
+void GameController2::OnDisable() {
+  if (instance != this) return;
+  instance = nullptr;
+  HoleController2::Use1Shovel = nullptr;
+  HoleController2::RuvoBarPosition = nullptr;
+  HoleController2::PirateBarPosition = nullptr;
+  TreasureController2::AddScore = nullptr;
+  TreasureController2::SayTreasure = nullptr;
+  TreasureController2::SlotPosition = nullptr;
+  TreasureController2::AddTween = nullptr;
+  Dice::Controller = {};
+}
+
+void GameController2::Start() { StartCoroutine(Opening()); }
+
+void GameController2::Update() {
+  if (RuvoBar) RuvoBar->Set(shovelCount_);
+}
+
+engine::Routine GameController2::Opening() {
+  digTreasureRuvo = 0;
+  digTreasurePirate = 0;
+  if (engine::PlayerPrefs::GetInt("shovelCountPirat") == 0)
+    engine::PlayerPrefs::SetInt("shovelCountPirat", 4);
+  SetGoInteractable(false);
+  if (Builder) Builder->Load();
+  if (BufferManager::GetVar<int>(Vars::CurrentLevel) == 1) {
+    co_yield engine::WaitForSeconds(2);
+    co_yield engine::WaitForSeconds(Pumble ? Pumble->Speak("hp - 4") : 0);
+  } else {
+    co_yield engine::WaitForSeconds(1.3f);
+  }
+  co_yield engine::WaitForSeconds(Pumble ? Pumble->Speak("hp - 36") : 0);
+  Invoke("SayHintsHP5", timeInvokeHints5);
+  CastDie();
+}
+
+void GameController2::CastDie() {
+  heroMarking_ = true;
+  engine::GameObject* die = engine::Resources::Instantiate(Dice);
+  if (!die) {
+    engine::Log::Error("GameController2: no die template \"" + Dice + "\"");
+    return;
+  }
+  if (auto* cast = die->GetComponent<::Dice>()) cast->Cast(true);
+}
+
+bool GameController2::Use1Shovel() {
+  if (shovelCount_ <= 0) return false;
+  --shovelCount_;
+  SetGoInteractable(true);
+  CancelInvoke("SayHintsHP6");
+  if (shovelCount_ != 0 && Builder && Builder->CanDigHole() != 0) {
+    Invoke("SayHintsHP6", timeInvokeHints6);
+  } else {
+    Dig();
+  }
+  CancelInvoke("SayHintsHP5");
+  return true;
+}
+
+void GameController2::Dig() {
+  // The Go button and the last shovel can both ask in one frame; one run per turn.
+  if (!heroMarking_) return;
+  heroMarking_ = false;
+  CancelInvoke("SayHintsHP6");
+  if (Pumble) Pumble->Speak(Line("hp - ", 8, 11));
+  IsExcavate = true;
+  ++moves;
+  if (Ruvo) Ruvo->Dig([this] { RuvoFinishDig(); });
+  shovelCount_ = 0;
+  SetGoInteractable(false);
+}
+
+void GameController2::RuvoFinishDig() {
+  IsExcavate = false;
+  hintsTreasureHP = false;
+  hintsLibraHP = false;
+  StartCoroutine(StartPirate());
+}
+
+engine::Routine GameController2::StartPirate() {
+  co_yield StartCoroutine(CheckFly());
+  if (CheckGameOver()) co_return;
+  if (OnceMore) {
+    OnceMore = false;
+    CastDie();
+    co_return;
+  }
+  if (Pirate) Pirate->Dig();
+}
+
+engine::Routine GameController2::PirateFinishDig() {
+  hintsTreasurePR = false;
+  hintsLibraPR = false;
+  co_yield StartCoroutine(CheckFly());
+  if (CheckGameOver()) co_return;
+  FinishSwamp();
+}
+
+void GameController2::FinishSwamp() {
+  if (Ruvo) Ruvo->StandUp();
+  if (Pumble) {
+    engine::Ref<GameController2> self(this);
+    Pumble->SpeakAfterCurrentSpeech(Line("hp - ", 20, 22), [self] {
+      if (self) self->Invoke("SayHintsHP5", timeInvokeHints5);
+    });
+  }
+  CastDie();
+}
+
+engine::Routine GameController2::CheckFly() {
+  const auto flying = [this] {
+    return std::any_of(flyToSlot.begin(), flyToSlot.end(),
+                       [](const engine::TweenHandle& t) { return t && t->IsActive(); });
+  };
+  while (flying()) co_yield engine::NextFrame{};
+}
+
+void GameController2::AddShovelToBar() {
+  if (heroMarking_) ++shovelCount_;
+}
+
+void GameController2::AddTween(engine::TweenHandle tween) { flyToSlot.push_back(std::move(tween)); }
+
+void GameController2::DigUpTreasure(bool isRuvoDig) {
+  (isRuvoDig ? digTreasureRuvo : digTreasurePirate) += 2;
+  UpdateLibra();
+}
+
+void GameController2::DugUpCoin(bool isRuvoDig) {
+  (isRuvoDig ? digTreasureRuvo : digTreasurePirate) += 1;
+  Kelvo::AudioController::PlaySound("Monetka", Kelvo::StreamGroup::FX, 1, false);
+  UpdateLibra();
+}
+
+void GameController2::UpdateLibra() {
+  if (GameLibra) GameLibra->Set(digTreasureRuvo, digTreasurePirate);
+}
+
+void GameController2::SayTreasureHP() {
+  if (hintsTreasureHP) return;
+  hintsTreasureHP = true;
+  if (Pumble) Pumble->SpeakAfterCurrentSpeech(Line("hp - ", 23, 26));
+}
+
+void GameController2::SayTreasurePR() {
+  if (hintsTreasurePR) return;
+  hintsTreasurePR = true;
+  SayPirate();
+}
+
+void GameController2::SayLibraHP() {
+  if (hintsLibraHP) return;
+  hintsLibraHP = true;
+  if (Pumble && !Pumble->IsSpeaking()) Pumble->Speak(Line("hp - ", 27, 29));
+}
+
+void GameController2::SayLibraPR() {
+  if (hintsLibraPR) return;
+  hintsLibraPR = true;
+  SayPirate();
+}
+
+void GameController2::SayPirate() {
+  Kelvo::Audio::AudioControllerBase::Play(std::vector<std::string>{Line("pr - ", 9, 12)})
+      .Group(static_cast<int>(Kelvo::StreamGroup::PIRATE))
+      .Start();
+}
+
+void GameController2::SayHintsHP5() {
+  if (Pumble) Pumble->Speak("hp - 5");
+}
+
+void GameController2::SayHintsHP6() {
+  if (Pumble) Pumble->Speak("hp - 34");
+}
+
+void GameController2::GetDigOncemore() {
+  engine::Ref<GameController2> self(this);
+  DrumlinSdk::PlayVideo(this, [self] {
+    if (self) self->OnceMore = true;
+  });
+}
+
+bool GameController2::CheckGameOver() {
+  if (over_) return true;
+  if (digTreasureRuvo + digTreasurePirate != CountTreasure()) return false;
+  over_ = true;
+  BufferManager::SetVar(Vars::Scores, moves);
+  const int status = digTreasureRuvo > digTreasurePirate   ? 1
+                     : digTreasureRuvo < digTreasurePirate ? -1
+                                                           : 0;
+  BufferManager::SetVar(Vars::WinStatus, status);
+  const int level = BufferManager::GetVar<int>(Vars::CurrentLevel);
+  const std::string bestKey = "bestMove" + std::to_string(level);
+  const float best = engine::PlayerPrefs::GetFloat(bestKey);
+  if (moves < best || best == 0) engine::PlayerPrefs::SetFloat(bestKey, static_cast<float>(moves));
+  if (engine::PlayerPrefs::GetInt("openLvl") < level + 1 && status == 1) {
+    engine::PlayerPrefs::SetInt("openLvl", level + 1);
+    engine::PlayerPrefs::Save();
+  }
+  engine::Log::Debug("game over");
+  StartCoroutine(SwitchToGameOver());
+  return true;
+}
+
+engine::Routine GameController2::SwitchToGameOver() {
+  co_yield engine::WaitForSeconds(2);
+  // A switch already running would refuse this one; the finished board must not stay, so ask
+  // again once it is over.
+  while (true) {
+    if (!Kelvo::SceneManagement::SceneLoaderBase::IsLoadingLevel()) {
+      Kelvo::SceneLoader::SwitchToScene(Kelvo::Scenes::GameOver,
+                                        Kelvo::SceneManagement::TransitionMethod::Tween, 0.25f);
+      if (Kelvo::SceneManagement::SceneLoaderBase::GetTargetSceneName() == "GameOver") co_return;
+    }
+    co_yield engine::WaitForSeconds(0.5f);
+  }
+}
+
+void GameController2::SetGoInteractable(bool on) {
+  if (GoButton) GoButton->interactable = on;
+}

@@ -1,0 +1,18 @@
+#include "game/duel/GoButton.h"
+
+#include "engine/tween/Tweens.h"
+
+using namespace engine;
+
+void GoButton::Awake() {
+  RegisterMethod("ShakeBtn", [this] { ShakeBtn(); });
+}
+
+void GoButton::Start() {
+  btn = GetComponent<Button>();
+  InvokeRepeating("ShakeBtn", 2, 2.5f);
+}
+
+void GoButton::ShakeBtn() {
+  if (btn && btn->IsInteractable()) Tweens::ShakePosition(transform(), 2, 10, 10, 90, false);
+}

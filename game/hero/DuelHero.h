@@ -1,0 +1,121 @@
+// What the duel heroes share: the run over the marked cells and back, digging every cell the
+// trigger touches, sitting down after it, idling, facing and animation speed, and the costume
+// worn from the shop. `Self` says whether the hero stands up with its own animation and faces
+// where it runs; `Cells` are the cell kinds it digs.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/TweenPath.h"
+
+template <typename Self, typename Builder, typename... Cells>
+class DuelHero : public engine::Component {
+ public:
+  engine::Ref<engine::SkeletonAnimation> Animator;
+  engine::Ref<Builder> lvl;
+  engine::Ref<engine::Collider2D> Col;
+  float Speed = 7;
+  engine::Vector2 prevPos;
+
+  // Starts a run; `onFinish` is told when the hero is back (the controller's RuvoFinishDig).
+  void Dig(std::function<void()> onFinish) {
+    Animator->state().SetAnimation(0, "RunDig", true);
+    const engine::Vector3 p = transform()->position();
+    std::vector<engine::Vector3> points = lvl->PathRuvo(p);
+    points.push_back(p);
+    Col->set_enabled(true);
+    float length = 0;
+    engine::Vector3 from = p;
+    for (const engine::Vector3& point : points) {
+      length += (point - from).magnitude();
+      from = point;
+    }
+    points.insert(points.begin(), p);
+    path_.emplace(points, engine::PathType::CatmullRom, 10);
+    duration_ = length / Speed;
+    runTime_ = 0;
+    onFinish_ = std::move(onFinish);
+  }
+
+  void FinishDig() {
+    if (onFinish_) std::exchange(onFinish_, nullptr)();
+    Animator->state().SetAnimation(0, "SitDown", false);
+    Animator->state().AddAnimation(0, "SitDownCycle", true, 0);
+  }
+
+  void StandUp() {
+    if constexpr (Self::kStandUpAnimation) Animator->state().SetAnimation(0, "StandUp", false);
+    Animator->state().AddAnimation(0, "Idle1", false, 0);
+  }
+
+  // Seconds the current or last run lasts.
+  float runDuration() const { return duration_; }
+
+  void Start() override {
+    const std::string worn = engine::PlayerPrefs::GetString("clothes:wear:Ruvo");
+    if (!worn.empty()) Animator->skeleton().SetSkin("C" + worn.substr(1));
+    prevPos = transform()->position().xy();
+  }
+
+  void FixedUpdate() override {
+    if (!path_) return;
+    runTime_ += engine::Time::fixedDeltaTime();
+    const float t = duration_ > 0 ? std::min(1.0f, runTime_ / duration_) : 1;
+    GetComponent<engine::Rigidbody2D>()->MovePosition(
+        path_->PointAt(engine::Evaluate(engine::Ease::InOutSine, t)).xy());
+  }
+
+  void Update() override {
+    // Finished here, after the frame's fixed steps, so the last step's contacts still dig.
+    if (path_ && runTime_ >= duration_) {
+      path_.reset();
+      FinishDig();
+      Col->set_enabled(false);
+    }
+    engine::AnimationState& state = Animator->state();
+    if (!state.GetCurrent(0))
+      state.SetAnimation(0, "Idle" + std::to_string(engine::Random::Range(1, 6)), false);
+    const engine::Vector2 pos = transform()->position().xy();
+    if constexpr (Self::kFacesLeft) Animator->skeleton().set_flipX(pos.x < prevPos.x);
+    const float sideways = std::abs(pos.x - prevPos.x);
+    Animator->timeScale = sideways > 0 ? sideways / 0.09f : 1;
+    prevPos = pos;
+  }
+
+  void OnTriggerEnter2D(engine::Collider2D* other) override { (DigIfA<Cells>(other), ...); }
+
+ private:
+  template <typename Cell>
+  static void DigIfA(engine::Collider2D* other) {
+    auto* cell = other->GetComponent<Cell>();
+    if (!cell) return;
+    // The dig-mode cell has no other digger, so its dig names none.
+    if constexpr (requires { cell->Dig(true); })
+      cell->Dig(true);
+    else
+      cell->Dig();
+  }
+
+  // The run advances per fixed step, so a large frame delta cannot jump over a cell.
+  std::optional<engine::TweenPath> path_;
+  float duration_ = 0;
+  float runTime_ = 0;
+  std::function<void()> onFinish_;
+};

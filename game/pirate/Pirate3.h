@@ -1,0 +1,39 @@
+// The sea duel's rival: throws its own die, marks as many boxes as it got shovels, picked at
+// random among the markable ones, and has its cannon fire at them; its talking portrait moves
+// while it speaks.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "game/board/LevelBuilder3.h"
+#include "game/pirate/DuelPirate.h"
+
+class Pirate3 : public DuelPirate<LevelBuilder3> {
+ public:
+  // Template name of the sea duel's die. Set by the sea-duel controller while it runs; unset,
+  // the pirate throws no die.
+  static std::function<std::string()> Dice;
+  // Fires the pirate's cannon at every marked box; the cannon ends the pirate's turn. Set by
+  // the sea-duel controller while it runs; unset, nothing fires.
+  static std::function<void()> CannonPirateShot;
+
+  // The talking portrait.
+  engine::Ref<engine::SkeletonAnimation> skeletonNewPirate;
+  // The portrait's talking animations; the last one is never picked for a line.
+  std::vector<std::string> animStates = {"active_talk_1", "active_talk_2", "active_talk_3",
+                                         "active_talk_4", "contorts_face_ruvo"};
+
+  // Starts the pirate's turn.
+  void Dig();
+  // Marks its boxes and fires at them.
+  void StartDig();
+
+  void Awake() override;
+
+ private:
+  // A line numbered from `from` to `to` with the portrait talking until it ends.
+  void Say(int from, int to);
+};

@@ -1,0 +1,26 @@
+// The balance scale between the two score slots: tips towards the leader after every score
+// change and asks the side that takes the lead for a reaction line.
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+
+class Libra : public engine::Component {
+ public:
+  enum class pos { Left = -1, Balance = 0, Right = 1 };
+
+  // The sea duel's reactions when the hero or the pirate takes the lead. Set by the sea-duel
+  // controller while it runs; unset, the scale of the sea duel tips in silence. The beach
+  // duel's reactions go to its controller.
+  static std::function<void()> SayLibraHP;
+  static std::function<void()> SayLibraPR;
+
+  engine::Ref<engine::SkeletonAnimation> _Animator;
+  pos prevPos = pos::Balance;
+
+  // Called by the duel controllers after every score change.
+  void Set(float hero, float pirate);
+};
