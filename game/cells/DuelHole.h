@@ -60,10 +60,13 @@ class DuelHole : public engine::Component {
   void Mark() {
     ForgetGoneStone();
     // Checked before the shovel is taken, so a second tap on a marked cell spends nothing.
-    if (!CanMark() || !Cell::Use1Shovel || !Cell::Use1Shovel()) return;
+    if (!CanMark() || !Cell::ShovelCount || Cell::ShovelCount() <= 0) return;
     self().ShowMark(false);
     isMarked = true;
     Play(Cell::kMarkSound);
+    // Spent once the cell counts as marked: the last shovel starts the run at once, and the
+    // run must take this cell too.
+    if (Cell::Use1Shovel) Cell::Use1Shovel();
   }
   void PiratMark() {
     ForgetGoneStone();

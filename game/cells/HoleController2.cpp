@@ -3,7 +3,8 @@
 #include "engine/tween/Tweens.h"
 #include "game/stones/DuelStone.h"
 
-std::function<bool()> HoleController2::Use1Shovel;
+std::function<int()> HoleController2::ShovelCount;
+std::function<void()> HoleController2::Use1Shovel;
 std::function<engine::Vector3()> HoleController2::RuvoBarPosition;
 std::function<engine::Vector3()> HoleController2::PirateBarPosition;
 

@@ -11,9 +11,10 @@
 
 class HoleController2 : public DuelHole<HoleController2, TreasureController2> {
  public:
-  // Takes one shovel of the child's turn; false when none is left. Set by the beach-duel
-  // controller while it runs; unset, the child's taps mark nothing.
-  static std::function<bool()> Use1Shovel;
+  // The shovels left in the child's turn, and the spending of one on a mark. Set by the
+  // beach-duel controller while it runs; unset, the child's taps mark nothing.
+  static std::function<int()> ShovelCount;
+  static std::function<void()> Use1Shovel;
   // World positions of the hero's and the pirate's shovel bars, where a mark flies from. Set by
   // the beach-duel controller while it runs; unset, the mark appears at the cell.
   static std::function<engine::Vector3()> RuvoBarPosition;

@@ -4,7 +4,8 @@
 
 #include "engine/render/Animator.h"
 
-std::function<bool()> HoleController3::Use1Shovel;
+std::function<int()> HoleController3::ShovelCount;
+std::function<void()> HoleController3::Use1Shovel;
 
 void HoleController3::Assemble() {
   AnimatedChild = engine::GameObject::Create("AnimatedChild", transform())->transform();

@@ -10,9 +10,10 @@
 
 class HoleController3 : public DuelHole<HoleController3, TreasureController3> {
  public:
-  // Takes one shovel of the child's turn; false when none is left. Set by the sea-duel
-  // controller while it runs; unset, the child's taps mark nothing.
-  static std::function<bool()> Use1Shovel;
+  // The shovels left in the child's turn, and the spending of one on a mark. Set by the
+  // sea-duel controller while it runs; unset, the child's taps mark nothing.
+  static std::function<int()> ShovelCount;
+  static std::function<void()> Use1Shovel;
   static constexpr const char* kMarkSound = nullptr;
   static constexpr const char* kDigSound = "Explode Box";
   static constexpr const char* kStoneSound = "Explode Chain of Box";

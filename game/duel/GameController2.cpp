@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "audio/AudioController.h"
-#include "audio/AudioControllerBase.h"
 #include "audio/StreamGroup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -23,6 +22,7 @@
 #include "game/host/PumbleGame.h"
 #include "game/pieces/TreasureController2.h"
 #include "game/pirate/Pirate.h"
+#include "game/pirate/PirateLine.h"
 #include "game/scale/Libra.h"
 #include "game/scenes/SceneLoader.h"
 #include "publisher/DrumlinSdk.h"
@@ -52,7 +52,10 @@ void GameController2::Awake() {
   RegisterMethod("SayHintsHP6", [this] { SayHintsHP6(); });
 
   // The board's pieces and the dice reach the running duel through these while it lives.
-  HoleController2::Use1Shovel = [] { return instance && instance->Use1Shovel(); };
+  HoleController2::ShovelCount = [] { return instance ? instance->ShovelCount() : 0; };
+  HoleController2::Use1Shovel = [] {
+    if (instance) instance->Use1Shovel();
+  };
   HoleController2::RuvoBarPosition = [] {
     return instance ? PositionOf(instance->RuvoBar.get()) : engine::Vector3{};
   };
@@ -62,13 +65,17 @@ void GameController2::Awake() {
   using Piece = TreasureController2;
   Piece::AddScore = [](bool isRuvoDig, int points) {
     if (!instance) return;
-    if (points == 1) instance->DugUpCoin(isRuvoDig);
-    else instance->DigUpTreasure(isRuvoDig);
+    if (points == 1)
+      instance->DugUpCoin(isRuvoDig);
+    else
+      instance->DigUpTreasure(isRuvoDig);
   };
   Piece::SayTreasure = [](bool isRuvoDig) {
     if (!instance) return;
-    if (isRuvoDig) instance->SayTreasureHP();
-    else instance->SayTreasurePR();
+    if (isRuvoDig)
+      instance->SayTreasureHP();
+    else
+      instance->SayTreasurePR();
   };
   Piece::SlotPosition = [](Piece::MyType type, bool isRuvoDig) {
     if (!instance) return engine::Vector3{};
@@ -81,24 +88,25 @@ void GameController2::Awake() {
   };
   Dice::Controller = {
       .GetMass = [] { return instance ? instance->GetMass() : std::pair<float, float>{}; },
-      .RuvoBarPosition = [] {
-        return instance ? PositionOf(instance->RuvoBar.get()) : engine::Vector3{};
-      },
-      .PirateBarPosition = [] {
-        return instance ? PositionOf(instance->PirateBar.get()) : engine::Vector3{};
-      },
-      .AddShovelToBar = [] {
-        if (instance) instance->AddShovelToBar();
-      },
-      .AddPirateShovel = [] {
-        if (instance && instance->Pirate) instance->Pirate->AddShovel();
-      },
+      .RuvoBarPosition =
+          [] { return instance ? PositionOf(instance->RuvoBar.get()) : engine::Vector3{}; },
+      .PirateBarPosition =
+          [] { return instance ? PositionOf(instance->PirateBar.get()) : engine::Vector3{}; },
+      .AddShovelToBar =
+          [] {
+            if (instance) instance->AddShovelToBar();
+          },
+      .AddPirateShovel =
+          [] {
+            if (instance && instance->Pirate) instance->Pirate->AddShovel();
+          },
   };
 }
 
 void GameController2::OnDisable() {
   if (instance != this) return;
   instance = nullptr;
+  HoleController2::ShovelCount = nullptr;
   HoleController2::Use1Shovel = nullptr;
   HoleController2::RuvoBarPosition = nullptr;
   HoleController2::PirateBarPosition = nullptr;
@@ -143,8 +151,7 @@ void GameController2::CastDie() {
   if (auto* cast = die->GetComponent<::Dice>()) cast->Cast(true);
 }
 
-bool GameController2::Use1Shovel() {
-  if (shovelCount_ <= 0) return false;
+void GameController2::Use1Shovel() {
   --shovelCount_;
   SetGoInteractable(true);
   CancelInvoke("SayHintsHP6");
@@ -154,7 +161,6 @@ bool GameController2::Use1Shovel() {
     Dig();
   }
   CancelInvoke("SayHintsHP5");
-  return true;
 }
 
 void GameController2::Dig() {
@@ -260,11 +266,7 @@ void GameController2::SayLibraPR() {
   SayPirate();
 }
 
-void GameController2::SayPirate() {
-  Kelvo::Audio::AudioControllerBase::Play(std::vector<std::string>{Line("pr - ", 9, 12)})
-      .Group(static_cast<int>(Kelvo::StreamGroup::PIRATE))
-      .Start();
-}
+void GameController2::SayPirate() { PirateLine::Say(9, 12); }
 
 void GameController2::SayHintsHP5() {
   if (Pumble) Pumble->Speak("hp - 5");

@@ -10,9 +10,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
 
 class Bar;
 class Libra;
@@ -37,8 +37,9 @@ class GameController2 : public engine::Component {
   engine::Ref<Bar> PirateBar;
   // Template name of the die.
   std::string Dice = "Dice";
-  engine::Ref<engine::RectTransform> LibraRuvo;
-  engine::Ref<engine::RectTransform> LibraPirate;
+  // The scale's pans, where the dug pieces fly; they sit in the world with the board.
+  engine::Ref<engine::Transform> LibraRuvo;
+  engine::Ref<engine::Transform> LibraPirate;
   engine::Ref<engine::Button> GoButton;
   engine::Ref<Libra> GameLibra;
 
@@ -61,8 +62,8 @@ class GameController2 : public engine::Component {
   // Points of the level, raised by the builder for every piece it places.
   int CountTreasure() const;
 
-  // A cell the child marked; false when no shovel was left for it.
-  bool Use1Shovel();
+  // A cell the child marked, which it does only while a shovel is left.
+  void Use1Shovel();
   void Dig();
   void RuvoFinishDig();
   // Started by the pirate on its own object when its run is over.

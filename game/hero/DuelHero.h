@@ -22,8 +22,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "engine/tween/Ease.h"
-#include "engine/tween/TweenPath.h"
+#include "game/hero/DigRun.h"
 
 template <typename Self, typename Builder, typename... Cells>
 class DuelHero : public engine::Component {
@@ -38,19 +37,8 @@ class DuelHero : public engine::Component {
   void Dig(std::function<void()> onFinish) {
     Animator->state().SetAnimation(0, "RunDig", true);
     const engine::Vector3 p = transform()->position();
-    std::vector<engine::Vector3> points = lvl->PathRuvo(p);
-    points.push_back(p);
     Col->set_enabled(true);
-    float length = 0;
-    engine::Vector3 from = p;
-    for (const engine::Vector3& point : points) {
-      length += (point - from).magnitude();
-      from = point;
-    }
-    points.insert(points.begin(), p);
-    path_.emplace(points, engine::PathType::CatmullRom, 10);
-    duration_ = length / Speed;
-    runTime_ = 0;
+    run_.Begin(p, lvl->PathRuvo(p), Speed);
     onFinish_ = std::move(onFinish);
   }
 
@@ -66,7 +54,7 @@ class DuelHero : public engine::Component {
   }
 
   // Seconds the current or last run lasts.
-  float runDuration() const { return duration_; }
+  float runDuration() const { return run_.duration(); }
 
   void Start() override {
     const std::string worn = engine::PlayerPrefs::GetString("clothes:wear:Ruvo");
@@ -75,17 +63,14 @@ class DuelHero : public engine::Component {
   }
 
   void FixedUpdate() override {
-    if (!path_) return;
-    runTime_ += engine::Time::fixedDeltaTime();
-    const float t = duration_ > 0 ? std::min(1.0f, runTime_ / duration_) : 1;
-    GetComponent<engine::Rigidbody2D>()->MovePosition(
-        path_->PointAt(engine::Evaluate(engine::Ease::InOutSine, t)).xy());
+    if (auto next = run_.Advance(engine::Time::fixedDeltaTime()))
+      GetComponent<engine::Rigidbody2D>()->MovePosition(*next);
   }
 
   void Update() override {
     // Finished here, after the frame's fixed steps, so the last step's contacts still dig.
-    if (path_ && runTime_ >= duration_) {
-      path_.reset();
+    if (run_.Ended()) {
+      run_.Stop();
       FinishDig();
       Col->set_enabled(false);
     }
@@ -113,9 +98,6 @@ class DuelHero : public engine::Component {
       cell->Dig();
   }
 
-  // The run advances per fixed step, so a large frame delta cannot jump over a cell.
-  std::optional<engine::TweenPath> path_;
-  float duration_ = 0;
-  float runTime_ = 0;
+  DigRun run_;
   std::function<void()> onFinish_;
 };

@@ -5,7 +5,7 @@
 
 #include "engine/physics/Collider2D.h"
 #include "game/board/LevelBuilder2.h"
-#include "game/pirate/DigRun.h"
+#include "game/hero/DigRun.h"
 #include "game/pirate/DuelPirate.h"
 
 class Pirate : public DuelPirate<LevelBuilder2> {

@@ -6,6 +6,7 @@
 #include "framework/scenes/Scenes.h"
 #include "publisher/ADS_Center.h"
 #include "publisher/DrumlinSdk.h"
+#include "game/duel/Game2Scene.h"
 #include "game/result/GameOverScene.h"
 
 namespace Kelvo {
@@ -28,6 +29,7 @@ void RegisterGameScenes() {
     if (scene == Scenes::None) continue;
     engine::SceneCatalog::Register(std::string(name), [](engine::Scene&) {});
   }
+  engine::SceneCatalog::Register("Game2", BuildGame2Scene);
   engine::SceneCatalog::Register("GameOver", BuildGameOverScene);
 }
 

@@ -21,7 +21,9 @@ class CellRulesTest : public testing_support::PlayerTest {
  public:
   CellRulesTest() { StartPlayer(); }
   ~CellRulesTest() override {
+    HoleController2::ShovelCount = nullptr;
     HoleController2::Use1Shovel = nullptr;
+    HoleController3::ShovelCount = nullptr;
     HoleController3::Use1Shovel = nullptr;
     HoleController2::RuvoBarPosition = nullptr;
   }
@@ -87,7 +89,8 @@ TEST_F(CellRulesTest, ATapMarksWithOneShovelAndADoubleTapSpendsNoMore) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
     int shovels = c.shovels;
-    HoleController2::Use1Shovel = [&] { return shovels > 0 && shovels-- > 0; };
+    HoleController2::ShovelCount = [&] { return shovels; };
+    HoleController2::Use1Shovel = [&] { --shovels; };
     auto* cell = Make<HoleController2>();
     cell->transform()->localPosition = {50, 50, 0};
     for (int i = 0; i < c.taps; ++i) {
@@ -174,7 +177,7 @@ TEST_F(CellRulesTest, PicturesFollowTheCellsState) {
 
 TEST_F(CellRulesTest, ShovelMarkFliesFromTheBarAndIsParkedWhenDug) {
   HoleController2::RuvoBarPosition = [] { return engine::Vector3{-6, 0, 0}; };
-  HoleController2::Use1Shovel = [] { return true; };
+  HoleController2::ShovelCount = [] { return 1; };
   auto* cell = Make<HoleController2>();
   cell->transform()->localPosition = {2, 0, 0};
   engine::Transform* mark = cell->ShovelMark->transform();

@@ -22,7 +22,10 @@ namespace {
 class DuelStoneTest : public testing_support::PlayerTest {
  protected:
   DuelStoneTest() { StartPlayer(); }
-  ~DuelStoneTest() override { HoleController2::Use1Shovel = nullptr; }
+  ~DuelStoneTest() override {
+    HoleController2::ShovelCount = nullptr;
+    HoleController2::Use1Shovel = nullptr;
+  }
 
   template <typename Builder>
   Builder* Loaded(int level) {
@@ -104,7 +107,8 @@ TEST_F(DuelStoneTest, StonesStartIdle) {
 
 TEST_F(DuelStoneTest, ABeachDigUnderAStoneBreaksItAndLeavesTheCellSand) {
   int shovels = 3;
-  HoleController2::Use1Shovel = [&] { return shovels > 0 && shovels-- > 0; };
+  HoleController2::ShovelCount = [&] { return shovels; };
+  HoleController2::Use1Shovel = [&] { --shovels; };
   HoleController2* cell = UnderStone(Loaded<LevelBuilder2>(14), 2);
   ASSERT_NE(cell, nullptr);
   engine::Ref<StoneController2> stone = static_cast<StoneController2*>(cell->Stone.get());

@@ -1,4 +1,4 @@
-#include "game/pirate/DigRun.h"
+#include "game/hero/DigRun.h"
 
 #include <algorithm>
 
