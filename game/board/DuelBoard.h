@@ -26,6 +26,9 @@ class DuelBoard : public engine::Component {
   std::vector<engine::Ref<Cell>> board;
   // The level's total; the turn controller ends the duel when the scores reach it.
   int CountTreasure = 0;
+  // The level's background and picture, which the turn controller shows.
+  Background Back = Background::Back1;
+  ImageForLvl ImageLvl = ImageForLvl::None;
 
   void Generate() {
     board.clear();
@@ -101,6 +104,8 @@ class DuelBoard : public engine::Component {
     StartGeneratePos = {static_cast<float>(lvl->startPosX), static_cast<float>(lvl->startPosY)};
     Offset = static_cast<float>(lvl->offset);
     SizeField = lvl->sixeField;
+    Back = lvl->Back;
+    ImageLvl = lvl->ImageLvl;
     Generate();
     for (const NodeData& node : lvl->node)
       if (Cell* cell = Find(node.Index); cell && !node.Enable) cell->gameObject()->SetActive(false);

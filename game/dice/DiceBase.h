@@ -8,7 +8,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Random.h"
-#include "engine/ui/Image.h"
+#include "engine/render/Animator.h"
+#include "engine/render/SpriteRenderer.h"
 #include "framework/buffer/BufferConsts.h"
 #include "framework/buffer/BufferManager.h"
 #include "game/dice/DiceController.h"
@@ -18,8 +19,10 @@ class DiceBase : public engine::Component {
  public:
   static constexpr float kLifetime = 3.9f;
 
-  // The shovel icons of the die, inactive until its face shows them.
-  std::vector<engine::Ref<engine::Image>> Icons;
+  // Plays the faces: trigger "n" shows face n with its n shovel icons.
+  engine::Ref<engine::Animator> _Animator;
+  // The shovel pictures of every face.
+  std::vector<engine::Ref<engine::SpriteRenderer>> Icons;
   std::string RuvoIcon;
   std::string PirateIcon;
   // Owner of the die thrown last; icons read it when they start flying.
@@ -49,23 +52,14 @@ class DiceBase : public engine::Component {
     for (auto& icon : Icons) {
       if (icon) icon->sprite = isRuvoDig ? RuvoIcon : PirateIcon;
     }
-    const int level =
-        Kelvo::BufferManager::GetVar<int>(Kelvo::BufferConsts::Vars::CurrentLevel);
+    const int level = Kelvo::BufferManager::GetVar<int>(Kelvo::BufferConsts::Vars::CurrentLevel);
     const float lead = isRuvoDig ? pirate - ruvo : ruvo - pirate;
     const bool high = IsHighThrow(isRuvoDig, level, lead, engine::Random::Range(0, 101));
     int n = high ? engine::Random::Range(4, 7) : engine::Random::Range(1, 4);
     if (!isRuvoDig && n > 4) n = 4;
-    ShowFace(n);
+    if (_Animator) _Animator->SetTrigger(std::to_string(n));
     Invoke("Destroy", kLifetime);
   }
 
   void Destroy() { engine::Object::Destroy(gameObject()); }
-
- private:
-  // The platform has no animator: a face is shown by activating that many icons.
-  void ShowFace(int n) {
-    for (int i = 0; i < n && i < static_cast<int>(Icons.size()); ++i) {
-      if (Icons[i]) Icons[i]->gameObject()->SetActive(true);
-    }
-  }
 };

@@ -27,8 +27,10 @@ class DiceShovelBase : public engine::Component {
         ->SetEase(engine::Ease::InQuart)
         ->OnComplete([this, ruvo] {
           const auto& landed = TDice::Controller;
-          if (ruvo) landed.AddShovelToBar();
-          else landed.AddPirateShovel();
+          if (ruvo)
+            landed.AddShovelToBar();
+          else
+            landed.AddPirateShovel();
           engine::Object::Destroy(gameObject());
         });
     engine::Tweens::Scale(transform(), kLandedScale, kFlight)->SetEase(engine::Ease::InQuart);

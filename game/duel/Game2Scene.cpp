@@ -16,12 +16,14 @@
 #include "game/board/LevelBuilder2.h"
 #include "game/dice/Dice.h"
 #include "game/dice/DiceShovel.h"
+#include "game/dice/DieTemplate.h"
 #include "game/duel/Bar.h"
 #include "game/duel/GameController2.h"
 #include "game/duel/GoButton.h"
 #include "game/duel/HandTutorial.h"
 #include "game/hero/RuvoController2.h"
 #include "game/host/PumbleGame.h"
+#include "game/levels/LevelEnums.h"
 #include "game/pirate/Pirate.h"
 #include "game/scale/Libra.h"
 
@@ -34,7 +36,6 @@ namespace {
 // The level files lay cells out in hundredths of a world unit, so a cell is about one unit
 // wide and the diggers' speed of 7 units a second crosses a board in a second or two.
 constexpr float kBoardScale = 0.01f;
-constexpr int kDieFaces = 6;
 
 GameObject* At(const std::string& name, Vector3 position, engine::Transform* parent = nullptr) {
   GameObject* go = GameObject::Create(name, parent);
@@ -66,18 +67,11 @@ Bar* AddBar(const std::string& name, Vector3 position) {
 }
 
 // The die thrown above the hero's side; a pirate's throw mirrors it to the right.
-void BuildDie(GameObject& root) {
+void BuildBeachDie(GameObject& root) {
   root.transform()->localPosition = {-3.2f, 2.2f, -1};
-  auto* die = root.AddComponent<Dice>();
+  auto* die = BuildDie<Dice, DiceShovel>(root);
   die->RuvoIcon = "dice_shovel_ruvo";
   die->PirateIcon = "dice_shovel_pirate";
-  for (int i = 0; i < kDieFaces; ++i) {
-    GameObject* icon = At("Shovel" + std::to_string(i + 1),
-                          {-0.5f + 0.5f * (i % 3), i < 3 ? 0.25f : -0.25f, 0}, root.transform());
-    icon->SetActive(false);
-    icon->AddComponent<DiceShovel>();
-    die->Icons.emplace_back(icon->AddComponent<engine::Image>());
-  }
 }
 
 void BuildShovelUnit(GameObject& root) { root.AddComponent<engine::Image>()->sprite = "shovel"; }
@@ -95,7 +89,7 @@ engine::Button* AddButton(const std::string& name, engine::Transform* canvas,
 }  // namespace
 
 void BuildGame2Scene(engine::Scene&) {
-  engine::Resources::RegisterTemplate("Game2/Dice", BuildDie);
+  engine::Resources::RegisterTemplate("Game2/Dice", BuildBeachDie);
   engine::Resources::RegisterTemplate("Game2/ShovelUnit", BuildShovelUnit);
 
   GameObject* events = GameObject::Create("EventSystem");
@@ -133,6 +127,16 @@ void BuildGame2Scene(engine::Scene&) {
 
   engine::RectTransform* canvas = nullptr;
   CanvasConstructor::CreateCanvas("Canvas", engine::RenderMode::ScreenSpaceOverlay, canvas);
+  // Drawn first, under everything else on the canvas; neither takes taps.
+  engine::RectTransform* backRect = nullptr;
+  CanvasConstructor::AddObject("Background", canvas, backRect);
+  backRect->Stretch();
+  auto* background = backRect->gameObject()->AddComponent<engine::Image>();
+  background->raycastTarget = false;
+  auto* picture = CanvasConstructor::AddObject("LevelPicture", canvas, {0.5f, 1, 0.5f, 1},
+                                               {0, -70, 120, 120}, 0.5f, 0.5f)
+                      ->AddComponent<engine::Image>();
+  picture->raycastTarget = false;
   engine::Button* go = AddButton("Go", canvas, {1, 0, 1, 0}, {-110, 90, 180, 120}, [] {
     if (GameController2::instance) GameController2::instance->Dig();
   });
@@ -150,6 +154,12 @@ void BuildGame2Scene(engine::Scene&) {
   tutorial->PrefsKey = "tutorialGame2";
 
   auto* controller = GameObject::Create("GameController2")->AddComponent<GameController2>();
+  controller->BackgroundVisible = background;
+  controller->VisibleImageLvl = picture;
+  for (int i = 0; i < kBackgroundCount; ++i)
+    controller->BackSprite.push_back("beach_back_" + std::to_string(i + 1));
+  for (int i = 0; i < kImageForLvlCount; ++i)
+    controller->ImagesLvl.push_back("level_picture_" + std::to_string(i));
   controller->Ruvo = hero;
   controller->Pirate = pirate;
   controller->Pumble = pumble;

@@ -129,7 +129,10 @@ engine::Routine GameController2::Opening() {
   if (engine::PlayerPrefs::GetInt("shovelCountPirat") == 0)
     engine::PlayerPrefs::SetInt("shovelCountPirat", 4);
   SetGoInteractable(false);
-  if (Builder) Builder->Load();
+  if (Builder) {
+    Builder->Load();
+    ShowPictures();
+  }
   if (BufferManager::GetVar<int>(Vars::CurrentLevel) == 1) {
     co_yield engine::WaitForSeconds(2);
     co_yield engine::WaitForSeconds(Pumble ? Pumble->Speak("hp - 4") : 0);
@@ -139,6 +142,22 @@ engine::Routine GameController2::Opening() {
   co_yield engine::WaitForSeconds(Pumble ? Pumble->Speak("hp - 36") : 0);
   Invoke("SayHintsHP5", timeInvokeHints5);
   CastDie();
+}
+
+void GameController2::ShowPictures() {
+  const auto sprite = [](const std::vector<std::string>& sprites, int index) {
+    if (index >= 0 && index < static_cast<int>(sprites.size())) return sprites[index];
+    engine::Log::Error("GameController2: the scene has no sprite " + std::to_string(index) +
+                       " for the level");
+    return std::string();
+  };
+  if (BackgroundVisible)
+    BackgroundVisible->sprite = sprite(BackSprite, static_cast<int>(Builder->Back));
+  if (VisibleImageLvl) {
+    const int picture = static_cast<int>(Builder->ImageLvl);
+    VisibleImageLvl->set_enabled(picture != 0);
+    if (picture != 0) VisibleImageLvl->sprite = sprite(ImagesLvl, picture);
+  }
 }
 
 void GameController2::CastDie() {

@@ -13,6 +13,7 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 
 class Bar;
 class Libra;
@@ -29,6 +30,8 @@ class GameController2 : public engine::Component {
   // The running beach duel; none outside "Game2".
   static GameController2* instance;
 
+  engine::Ref<engine::Image> BackgroundVisible;
+  engine::Ref<engine::Image> VisibleImageLvl;
   engine::Ref<RuvoController2> Ruvo;
   engine::Ref<::Pirate> Pirate;
   engine::Ref<PumbleGame> Pumble;
@@ -44,6 +47,9 @@ class GameController2 : public engine::Component {
   engine::Ref<Libra> GameLibra;
 
   bool IsExcavate = false;
+  // Sprite names by the level file's background and picture values.
+  std::vector<std::string> BackSprite;
+  std::vector<std::string> ImagesLvl;
   std::vector<engine::TweenHandle> flyToSlot;
   int digTreasureRuvo = 0;
   int digTreasurePirate = 0;
@@ -90,6 +96,7 @@ class GameController2 : public engine::Component {
   engine::Routine StartPirate();
   engine::Routine CheckFly();
   engine::Routine SwitchToGameOver();
+  void ShowPictures();
   void FinishSwamp();
   void CastDie();
   void SayHintsHP5();

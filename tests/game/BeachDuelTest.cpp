@@ -127,6 +127,13 @@ TEST_F(BeachDuelTest, BestMoveKeepsTheMinimumAndOnlyAWinOpensTheNextLevel) {
   }
 }
 
+TEST_F(BeachDuelTest, TheLevelsBackgroundAndPictureShowBeforeTheHostSpeaks) {
+  Open(12);
+  EXPECT_EQ(duel_->BackgroundVisible->sprite, "beach_back_2");
+  EXPECT_EQ(duel_->VisibleImageLvl->sprite, "level_picture_12");
+  EXPECT_TRUE(duel_->VisibleImageLvl->enabled());
+}
+
 TEST_F(BeachDuelTest, LastShovelOrLastMarkableCellStartsTheRunAndGoStartsItEarly) {
   Open(3);
   ASSERT_TRUE(HeroTurn());

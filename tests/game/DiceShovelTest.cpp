@@ -8,6 +8,7 @@
 #include "game/dice/Dice3.h"
 #include "game/dice/DiceShovel.h"
 #include "game/dice/DiceShovel3.h"
+#include "game/dice/DieTemplate.h"
 #include "tests/support/PlayerTest.h"
 
 namespace {
@@ -19,25 +20,22 @@ class DiceShovelTest : public testing_support::PlayerTest {
     Dice3::Controller = {};
   }
   // Throws a die of icons `Icon` and returns how many it showed; shovels land in `ruvo`/`pirate`.
-  template <typename D, typename Icon> int Throw(bool owner, int& ruvo, int& pirate) {
+  template <typename D, typename Icon>
+  int Throw(bool owner, int& ruvo, int& pirate) {
     D::Controller = {
-        .GetMass = [] { return std::pair{0.0f, 0.0f}; },
+        .GetMass =
+            [] {
+              return std::pair{0.0f, 0.0f};
+            },
         .RuvoBarPosition = [] { return engine::Vector3(-5, 4); },
         .PirateBarPosition = [] { return engine::Vector3(5, 4); },
         .AddShovelToBar = [&ruvo] { ++ruvo; },
         .AddPirateShovel = [&pirate] { ++pirate; },
     };
-    auto* go = engine::GameObject::Create("Dice");
-    auto* die = go->AddComponent<D>();
-    for (int i = 0; i < 6; ++i) {
-      auto* icon = engine::GameObject::Create("Icon", go->transform());
-      icon->SetActive(false);
-      icon->AddComponent<Icon>();
-      die->Icons.emplace_back(icon->AddComponent<engine::Image>());
-    }
+    D* die = BuildDie<D, Icon>(*engine::GameObject::Create("Dice"));
     die->Cast(owner);
     int shown = 0;
-    for (auto& icon : die->Icons) shown += icon->gameObject()->activeSelf();
+    for (auto& icon : die->Icons) shown += icon->gameObject()->activeInHierarchy();
     return shown;
   }
 };

@@ -10,6 +10,7 @@
 #include "framework/buffer/BufferManager.h"
 #include "game/dice/Dice.h"
 #include "game/dice/Dice3.h"
+#include "game/dice/DieTemplate.h"
 #include "tests/support/PlayerTest.h"
 
 namespace {
@@ -50,26 +51,25 @@ class DiceThrowTest : public testing_support::PlayerTest {
     Dice::Controller = {};
     Dice3::Controller = {};
   }
-  // A die with six inactive icons, the most a face shows.
-  template <typename D> D* MakeDie(float ruvo, float pirate) {
+  // Icons that stay where the face shows them.
+  struct StillIcon : engine::Component {};
+  // The scenes' die, with every face hidden.
+  template <typename D>
+  D* MakeDie(float ruvo, float pirate) {
     D::Controller.GetMass = [ruvo, pirate] { return std::pair{ruvo, pirate}; };
-    auto* go = engine::GameObject::Create("Dice");
-    auto* die = go->AddComponent<D>();
+    D* die = BuildDie<D, StillIcon>(*engine::GameObject::Create("Dice"));
     die->RuvoIcon = "ruvo";
     die->PirateIcon = "pirate";
-    for (int i = 0; i < 6; ++i) {
-      auto* icon = engine::GameObject::Create("Icon", go->transform());
-      icon->SetActive(false);
-      die->Icons.emplace_back(icon->AddComponent<engine::Image>());
-    }
     return die;
   }
-  template <typename D> static int Face(D* die) {
+  // The icons the face on show holds; hides it again.
+  template <typename D>
+  static int Face(D* die) {
     int shown = 0;
-    for (auto& icon : die->Icons) {
-      if (icon->gameObject()->activeSelf()) ++shown;
-      icon->gameObject()->SetActive(false);
-    }
+    for (auto& icon : die->Icons) shown += icon->gameObject()->activeInHierarchy();
+    engine::Transform* faces = die->transform();
+    for (int i = 0; i < faces->childCount(); ++i)
+      faces->GetChild(i)->gameObject()->SetActive(false);
     return shown;
   }
 };
@@ -97,8 +97,10 @@ TEST_F(DiceThrowTest, SeededThrowsFollowTheWeightedOdds) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
     StartPlayer({.seed = c.seed});
-    if (c.level) BufferManager::SetVar(BufferConsts::Vars::CurrentLevel, c.level);
-    else BufferManager::RemoveVar(BufferConsts::Vars::CurrentLevel);
+    if (c.level)
+      BufferManager::SetVar(BufferConsts::Vars::CurrentLevel, c.level);
+    else
+      BufferManager::RemoveVar(BufferConsts::Vars::CurrentLevel);
     auto* die = MakeDie<Dice>(c.ruvoScore, c.pirateScore);
     int high = 0, counts[7] = {};
     for (int i = 0; i < kThrows; ++i) {

@@ -24,6 +24,7 @@
 #include "game/dice/Dice3.h"
 #include "game/dice/DiceShovel.h"
 #include "game/dice/DiceShovel3.h"
+#include "game/dice/DieTemplate.h"
 #include "game/duel/Bar.h"
 #include "game/duel/GameController2.h"
 #include "game/pirate/Pirate.h"
@@ -35,19 +36,12 @@ using namespace engine;
 
 namespace {
 
-// A die of six shovel icons, of which its face shows as many as it throws; `throws` counts the
-// dice made.
+// The scenes' die, whose face shows as many icons as it throws; `throws` counts the dice made.
 template <typename D, typename Icon>
 void RegisterDie(const std::string& name, int* throws) {
   Resources::RegisterTemplate(name, [throws](GameObject& root) {
     ++*throws;
-    auto* die = root.AddComponent<D>();
-    for (int i = 0; i < 6; ++i) {
-      auto* icon = GameObject::Create("Icon", root.transform());
-      icon->SetActive(false);
-      icon->AddComponent<Icon>();
-      die->Icons.emplace_back(icon->AddComponent<Image>());
-    }
+    BuildDie<D, Icon>(root);
   });
 }
 
