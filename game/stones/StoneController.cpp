@@ -66,7 +66,10 @@ void StoneController::Start() {
   if (SkeletonAnimator) SkeletonAnimator->state().SetAnimation(0, "Idle", false);
 }
 
-void StoneController::Dig(HoleController*) {
+void StoneController::Dig(HoleController* hole) {
+  // A hole can be marked and dug again; the border counts each cell once per turn.
+  if (std::find(dugSinceWash_.begin(), dugSinceWash_.end(), hole) != dugSinceWash_.end()) return;
+  dugSinceWash_.emplace_back(hole);
   ++digHole;
   if (digHole == NeedDig) ExtractStone(true);
 }

@@ -57,7 +57,10 @@ class StoneController : public engine::Component {
   void Dig(HoleController* hole);
   // A piece came up from a border cell: that cell needs no digging, nor counts as dug.
   void DigBesideTreasure();
-  void Swamp() { digHole = 0; }
+  void Swamp() {
+    digHole = 0;
+    dugSinceWash_.clear();
+  }
   // Frees the footprint cells at once; the stone itself goes 2 s later.
   void ExtractStone(bool playAnimFly);
   void OnDown();
@@ -72,4 +75,5 @@ class StoneController : public engine::Component {
 
  private:
   bool removed_ = false;
+  std::vector<engine::Ref<HoleController>> dugSinceWash_;
 };

@@ -127,6 +127,19 @@ TEST_F(BeachDuelTest, BestMoveKeepsTheMinimumAndOnlyAWinOpensTheNextLevel) {
   }
 }
 
+TEST_F(BeachDuelTest, TheEndOfLevelSwitchWaitsOutAnotherSwitchInsteadOfGivingUp) {
+  Open(2);
+  duel_->digTreasureRuvo = duel_->CountTreasure();
+  ASSERT_TRUE(duel_->CheckGameOver());
+  player().RunFor(1.9f);
+  // Busy with another switch when the result screen's turn comes.
+  SceneLoader::SimulateTransition([] {}, false, 1);
+  ASSERT_TRUE(SceneLoader::IsLoadingLevel());
+  player().RunFor(0.2f);
+  EXPECT_EQ(SceneLoader::GetCurrentScene(), Scenes::Game2);
+  EXPECT_TRUE(player().RunUntil([] { return InScene(Scenes::GameOver); }, 10));
+}
+
 TEST_F(BeachDuelTest, TheLevelsBackgroundAndPictureShowBeforeTheHostSpeaks) {
   Open(12);
   EXPECT_EQ(duel_->BackgroundVisible->sprite, "beach_back_2");

@@ -89,7 +89,9 @@ TEST_F(DigStoneTest, LiftsOnlyWhenItsWholeBorderIsDugInOneTurn) {
   EXPECT_FALSE(At({0, 1})->isMarked);
 
   player().RunFor(3);
-  DigCells({{0, 0}, {0, 2}});
+  DigCells({{0, 0}, {0, 0}});
+  EXPECT_TRUE(At({0, 1})->UnderStone) << "a hole dug twice counts once";
+  DigCells({{0, 2}});
   EXPECT_FALSE(At({0, 1})->UnderStone) << "three in one turn";
   At({0, 1})->Mark();
   EXPECT_TRUE(At({0, 1})->isMarked) << "its cell is free at once";
