@@ -31,9 +31,17 @@ ContactKey KeyOf(const Collider2D* a, const Collider2D* b) {
   return x < y ? ContactKey{x, y} : ContactKey{y, x};
 }
 
-bool CanTouch(const Collider2D* a, const Collider2D* b) {
-  return a->gameObject() != b->gameObject() && (a->isTrigger || b->isTrigger) &&
-         (a->attachedRigidbody() || b->attachedRigidbody());
+// A live collider with what the pair test asks of it, read once per step: a board of cells
+// makes the pairs many, and finding a body walks the hierarchy.
+struct Placed {
+  Collider2D* collider;
+  bool hasBody;
+  Shape2D shape;
+};
+
+bool CanTouch(const Placed& a, const Placed& b) {
+  return (a.hasBody || b.hasBody) && (a.collider->isTrigger || b.collider->isTrigger) &&
+         a.collider->gameObject() != b.collider->gameObject();
 }
 
 std::vector<Collider2D*> LiveColliders() {
@@ -60,8 +68,10 @@ void Deliver(const Contact& contact, bool enter) {
   auto tell = [enter](Collider2D* self, Collider2D* other) {
     if (!self) return;
     ForEachComponentOf(self->gameObject(), [&](Component* c) {
-      if (enter) c->OnTriggerEnter2D(other);
-      else c->OnTriggerExit2D(other);
+      if (enter)
+        c->OnTriggerEnter2D(other);
+      else
+        c->OnTriggerExit2D(other);
     });
   };
   tell(a, b);
@@ -81,12 +91,15 @@ void EndContact(const ContactKey& key) {
 void Physics2D::Simulate() {
   for (Rigidbody2D* body : LiveList<Rigidbody2D>::Snapshot()) body->ApplyPendingMove();
 
-  const std::vector<Collider2D*> live = LiveColliders();
+  std::vector<Placed> live;
+  for (Collider2D* c : LiveColliders())
+    live.push_back({c, c->attachedRigidbody() != nullptr, c->WorldShape()});
   std::map<ContactKey, Contact> touching;
   for (size_t i = 0; i < live.size(); ++i)
     for (size_t j = i + 1; j < live.size(); ++j)
-      if (CanTouch(live[i], live[j]) && live[i]->WorldShape().Overlaps(live[j]->WorldShape()))
-        touching.emplace(KeyOf(live[i], live[j]), Contact{live[i], live[j]});
+      if (CanTouch(live[i], live[j]) && live[i].shape.Overlaps(live[j].shape))
+        touching.emplace(KeyOf(live[i].collider, live[j].collider),
+                         Contact{live[i].collider, live[j].collider});
 
   // Events are listed before any is delivered; each is checked again as its turn comes,
   // since earlier callbacks may have disabled or destroyed colliders.

@@ -58,7 +58,7 @@ class DuelHero : public engine::Component {
 
   void Start() override {
     const std::string worn = engine::PlayerPrefs::GetString("clothes:wear:Ruvo");
-    if (!worn.empty()) Animator->skeleton().SetSkin("C" + worn.substr(1));
+    if (!worn.empty()) Animator->skeleton().SetSkin(std::string("C").append(worn, 1));
     prevPos = transform()->position().xy();
   }
 
