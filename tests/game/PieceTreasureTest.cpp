@@ -48,12 +48,16 @@ class PieceTest : public testing_support::PlayerTest {
   LevelBuilder2* b_ = nullptr;
 };
 
-TEST_F(PieceTest, EveryShippedPieceTemplateCoversSomeCell) {
+TEST_F(PieceTest, EveryShippedPieceAndStoneTemplateCoversSomeCell) {
   const auto masks = FootprintMasks::Load();
   ASSERT_TRUE(masks);
   for (int t = 1; t < kTypeTreasureCount; ++t) {
     SCOPED_TRACE(t);
     EXPECT_FALSE(masks->Treasure(static_cast<TypeTreasure>(t))->CoveredOffsets().empty());
+  }
+  for (int t = 1; t < kTypeStoneCount; ++t) {
+    SCOPED_TRACE(t);
+    EXPECT_FALSE(masks->Stone(static_cast<TypeStone>(t))->CoveredOffsets().empty());
   }
 }
 
