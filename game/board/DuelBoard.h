@@ -2,11 +2,14 @@
 // and stones, looked up by address, listed for marking and visited by diggers nearest first.
 #pragma once
 
+#include <fmt/format.h>
+
 #include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "framework/buffer/BufferConsts.h"
@@ -111,23 +114,34 @@ class DuelBoard : public engine::Component {
       if (Cell* cell = Find(node.Index); cell && !node.Enable) cell->gameObject()->SetActive(false);
     PlaceTreasures(*lvl);
     PlaceStones(*lvl);
-    for (const NodeData& node : lvl->node)
-      if (node.Enable && node.HasTreasure) CountTreasure += TreasureValue(node.typeTreasure);
     return true;
   }
 
  private:
   // Each piece is centred on its anchor cell; every cell of its turned footprint points at it.
+  // Only placed pieces count towards the total, so a refused one cannot keep the duel from
+  // ending.
   void PlaceTreasures(const LvlData& lvl) {
     const std::optional<FootprintMasks> masks = FootprintMasks::Load();
     if (!masks) return;
     for (const NodeData& node : lvl.node) {
+      if (!node.Enable || !node.HasTreasure || node.typeTreasure == TypeTreasure::None) continue;
       const ArrayLayout* map = masks->Treasure(node.typeTreasure);
       Cell* anchor = Find(node.Index);
-      if (!node.Enable || !node.HasTreasure || !map || !anchor) continue;
+      if (!map || !anchor) {
+        Refuse("piece", node.Index);
+        continue;
+      }
       auto* piece = Cell::Piece::Create(anchor, node.typeTreasure, *map, node.rotationTreasure);
-      for (Index offset : piece->GetSelectedIndex())
-        if (Cell* cell = Find(node.Index + offset)) cell->Treasure = piece;
+      // A piece needs every cell under it dug, so each must be on the board and present.
+      const std::vector<Cell*> cells = PresentCells(node.Index, piece->GetSelectedIndex());
+      if (cells.empty()) {
+        Refuse("piece", node.Index);
+        engine::Object::Destroy(piece->gameObject());
+        continue;
+      }
+      for (Cell* cell : cells) cell->Treasure = piece;
+      CountTreasure += TreasureValue(node.typeTreasure);
     }
   }
 
@@ -136,17 +150,43 @@ class DuelBoard : public engine::Component {
     const std::optional<FootprintMasks> masks = FootprintMasks::Load();
     if (!masks) return;
     for (const NodeData& node : lvl.node) {
+      if (!node.Enable || !node.HasStone || node.typeStone == TypeStone::None) continue;
       const ArrayLayout* map = masks->Stone(node.typeStone);
       Cell* anchor = Find(node.Index);
-      if (!node.Enable || !node.HasStone || !map || !anchor) continue;
+      if (!map || !anchor) {
+        Refuse("stone", node.Index);
+        continue;
+      }
       auto* stone = Stone::template Create<Stone>(anchor, *map, node.rotationStone);
-      for (Index offset : stone->GetSelectedIndex()) {
-        Cell* cell = Find(node.Index + offset);
-        if (!cell) continue;
+      const std::vector<Cell*> cells = PresentCells(node.Index, stone->GetSelectedIndex());
+      if (cells.empty()) {
+        Refuse("stone", node.Index);
+        engine::Object::Destroy(stone->gameObject());
+        continue;
+      }
+      for (Cell* cell : cells) {
         cell->Stone = stone;
         cell->UnderStone = true;
         stone->HoleUnderMe.push_back(cell);
       }
     }
+  }
+
+  // The active cells at `anchor` + each offset; empty when any of them is missing.
+  std::vector<Cell*> PresentCells(Index anchor, const std::vector<Index>& offsets) const {
+    std::vector<Cell*> cells;
+    for (Index offset : offsets) {
+      Cell* cell = Find(anchor + offset);
+      if (!cell || !cell->gameObject()->activeSelf()) return {};
+      cells.push_back(cell);
+    }
+    return cells;
+  }
+
+  void Refuse(const char* what, Index at) const {
+    engine::Log::Error(
+        fmt::format("DuelBoard: level {}: the {} at ({}, {}) does not fit on the board; "
+                    "it is left out",
+                    Level, what, at.x, at.y));
   }
 };

@@ -1,8 +1,7 @@
 #include "game/cannon/Cannon.h"
 
-#include <cassert>
-
 #include "audio/AudioController.h"
+#include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/input/Input.h"
 #include "engine/storage/Resources.h"
@@ -45,13 +44,19 @@ void Cannon::Update() {
 }
 
 void Cannon::Shoot() {
-  GameObject* go = Resources::Instantiate(PrefabCannonball);
-  assert(go && go->GetComponent<Cannonball>() && "the ball template is registered with a ball");
-  Cannonball* ball = go->GetComponent<Cannonball>();
-  if (BoomParticle) BoomParticle->SetActive(true);
-  Kelvo::AudioController::PlaySound("Shoot", Kelvo::StreamGroup::FX, 1);
   HoleController3* target = needBreak.front().get();
-  assert(target && "marked boxes live as long as the board");
+  GameObject* go = target ? Resources::Instantiate(PrefabCannonball) : nullptr;
+  Cannonball* ball = go ? go->GetComponent<Cannonball>() : nullptr;
+  if (!ball) {
+    Log::Error(target ? "Cannon: the template \"" + PrefabCannonball + "\" holds no cannonball"
+                      : std::string("Cannon: its target box is gone"));
+    if (go) Object::Destroy(go);
+    needBreak.erase(needBreak.begin());
+    if (needBreak.empty()) FinishTurn(0);
+    return;
+  }
+  if (BoomParticle) BoomParticle->Play(true);
+  Kelvo::AudioController::PlaySound("Shoot", Kelvo::StreamGroup::FX, 1);
   const float t = ball->Shot(target, CannonEnd->position(), IsRuvoCannon);
   needBreak.erase(needBreak.begin());
   if (needBreak.empty()) FinishTurn(t);

@@ -11,6 +11,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "game/cells/HoleController3.h"
 
@@ -24,7 +25,7 @@ class Cannon : public engine::Component {
 
   engine::Ref<engine::SkeletonAnimation> CannonAnimator;
   // The muzzle flash, shown by activating it.
-  engine::Ref<engine::GameObject> BoomParticle;
+  engine::Ref<engine::ParticleSystem> BoomParticle;
   float ShotInterval = 2;
   // Template path of the ball.
   std::string PrefabCannonball = "Cannonball";

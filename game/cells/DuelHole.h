@@ -102,22 +102,18 @@ class DuelHole : public engine::Component {
     isMarked = false;
   }
 
-  // Flashes the mark cross as a hint, unless the cell is marked.
+  // Flashes the mark cross as a hint, unless the cell is marked; a mark made meanwhile keeps
+  // its cross.
   void ShowHintsDig() {
     if (isMarked) return;
-    engine::Ref<engine::SpriteRenderer> cross = ImageCros;
+    engine::Ref<Cell> self(static_cast<Cell*>(this));
+    const auto flash = [self](bool on) {
+      if (self && !self->isMarked && self->ImageCros) self->ImageCros->gameObject()->SetActive(on);
+    };
     Kelvo::DelayedCallHandler::Invoke(
-        this,
-        [cross] {
-          if (cross) cross->gameObject()->SetActive(true);
-        },
-        1);
+        this, [flash] { flash(true); }, 1);
     Kelvo::DelayedCallHandler::Invoke(
-        this,
-        [cross] {
-          if (cross) cross->gameObject()->SetActive(false);
-        },
-        3);
+        this, [flash] { flash(false); }, 3);
   }
 
   // Fades a picture out after a pause, then hides it at full alpha, so it shows opaque next time.

@@ -29,9 +29,10 @@ void HoleController2::ShowMark(bool byPirate) {
 void HoleController2::Dig(bool isRuvoDig) {
   if (!isMarked || HoleShown()) return;
   ParkShovel();
+  // The mark is lost and its shovel stays spent; a critter standing on the cell keeps even a
+  // stone under it whole, else the stone breaks instead of the cell.
   if (countInterfereOnMe > 0 || StoneLies()) {
-    // The mark is lost and its shovel stays spent; a stone breaks instead of the cell.
-    if (StoneLies()) Stone->ExtractStone(true);
+    if (countInterfereOnMe == 0) Stone->ExtractStone(true);
     ShovelMark->state().SetAnimation(0, "Idle", false);
     isMarked = false;
     return;

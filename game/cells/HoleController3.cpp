@@ -31,7 +31,7 @@ void HoleController3::Dig(bool isRuvoDig) {
   if (!isMarked || isDiged || HoleShown()) return;
   Show(ImageCros.get(), false);
   if (countInterfereOnMe > 0 || StoneLies()) {
-    if (StoneLies()) Stone->ExtractStone(false);
+    if (countInterfereOnMe == 0) Stone->ExtractStone(false);
     isMarked = false;
     return;
   }

@@ -162,6 +162,7 @@ void GameController2::ShowPictures() {
 
 void GameController2::CastDie() {
   heroMarking_ = true;
+  markedThisTurn_ = false;
   engine::GameObject* die = engine::Resources::Instantiate(Dice);
   if (!die) {
     engine::Log::Error("GameController2: no die template \"" + Dice + "\"");
@@ -172,6 +173,7 @@ void GameController2::CastDie() {
 
 void GameController2::Use1Shovel() {
   --shovelCount_;
+  markedThisTurn_ = true;
   SetGoInteractable(true);
   CancelInvoke("SayHintsHP6");
   if (shovelCount_ != 0 && Builder && Builder->CanDigHole() != 0) {
@@ -225,8 +227,11 @@ void GameController2::FinishSwamp() {
   if (Ruvo) Ruvo->StandUp();
   if (Pumble) {
     engine::Ref<GameController2> self(this);
+    // The die lands while this line plays; a child who has marked by its end needs no
+    // "mark a cell" hint, and the first mark could not cancel one not yet asked for.
     Pumble->SpeakAfterCurrentSpeech(Line("hp - ", 20, 22), [self] {
-      if (self) self->Invoke("SayHintsHP5", timeInvokeHints5);
+      if (self && self->heroMarking_ && !self->markedThisTurn_)
+        self->Invoke("SayHintsHP5", timeInvokeHints5);
     });
   }
   CastDie();

@@ -108,5 +108,6 @@ class GameController2 : public engine::Component {
   int shovelCount_ = 0;
   // Shovels land only while the child is marking; icons arriving later are dropped.
   bool heroMarking_ = false;
+  bool markedThisTurn_ = false;
   bool over_ = false;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Random.h"
 #include "engine/storage/Resources.h"
 #include "game/dice/Dice3.h"
@@ -14,6 +15,16 @@ using namespace engine;
 
 std::function<std::string()> Pirate3::Dice;
 std::function<void()> Pirate3::CannonPirateShot;
+
+namespace {
+
+// A new player starts with no sea duel running.
+ProcessState::Entry reset([] {
+  Pirate3::Dice = nullptr;
+  Pirate3::CannonPirateShot = nullptr;
+});
+
+}  // namespace
 
 void Pirate3::Awake() {
   RegisterMethod("StartDig", [this] { StartDig(); });

@@ -200,6 +200,24 @@ TEST_F(BeachDuelTest, HintsComeAtTheirTimesAndMarksPutThemOff) {
   EXPECT_TRUE(player().RunUntil([&] { return Speaking("hp - 34"); }, 1.5f));
 }
 
+TEST_F(BeachDuelTest, AChildWhoMarksDuringTheNewTurnsLineHearsNoMarkHint) {
+  Open(3);
+  ASSERT_TRUE(HeroTurn());
+  while (duel_->ShovelCount() > 0) Tap(Markable().front());
+  ASSERT_TRUE(player().RunUntil([&] { return duel_->Pirate->Col->enabled(); }, 30));
+  // Marked as soon as the next die lands, while the host still speaks its new-turn line.
+  ASSERT_TRUE(player().RunUntil([&] { return duel_->ShovelCount() > 0; }, 30));
+  Tap(Markable().front());
+  bool hinted = false;
+  player().RunUntil(
+      [&] {
+        hinted |= Speaking("hp - 5");
+        return hinted;
+      },
+      15);
+  EXPECT_FALSE(hinted);
+}
+
 TEST_F(BeachDuelTest, ARewardGivesOneExtraHeroTurnBeforeThePirate) {
   Open(3);
   ASSERT_TRUE(HeroTurn());

@@ -2,6 +2,7 @@
 // treasure, and answer which cells can be marked and where a digger goes next.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -17,7 +18,8 @@ using engine::Vector3;
 
 class BoardBuilderTest : public testing_support::PlayerTest {
  protected:
-  template <typename Builder> Builder* Loaded(int level) {
+  template <typename Builder>
+  Builder* Loaded(int level) {
     Kelvo::BufferManager::SetVar(Kelvo::BufferConsts::Vars::CurrentLevel, level);
     auto* b = engine::GameObject::Create("Board")->AddComponent<Builder>();
     b->Load();
@@ -25,12 +27,16 @@ class BoardBuilderTest : public testing_support::PlayerTest {
   }
 };
 
-template <typename Builder> void ExpectGridAtFileOrigin(Builder* b, const LvlData& lvl) {
+template <typename Builder>
+void ExpectGridAtFileOrigin(Builder* b, const LvlData& lvl) {
   ASSERT_EQ(static_cast<int>(b->board.size()), lvl.sixeField.x * lvl.sixeField.y);
   const float x0 = static_cast<float>(lvl.startPosX), y0 = static_cast<float>(lvl.startPosY);
   const float d = static_cast<float>(lvl.offset);
   const int lastRow = lvl.sixeField.x - 1, lastCol = lvl.sixeField.y - 1;
-  const struct { Index at; Vector3 position; } cases[] = {
+  const struct {
+    Index at;
+    Vector3 position;
+  } cases[] = {
       {{0, 0}, {x0, y0}},
       {{0, 1}, {x0 + d, y0}},
       {{1, 0}, {x0, y0 - d}},
@@ -78,18 +84,55 @@ TEST_F(BoardBuilderTest, CountsEveryShippedLevelsTreasure) {
       int rewards = 0;
       for (const NodeData& node : lvl->node)
         if (node.Enable && node.HasTreasure) rewards += TreasureValue(node.typeTreasure);
-      const int count = beach ? Loaded<LevelBuilder2>(n)->CountTreasure
-                              : Loaded<LevelBuilder3>(n)->CountTreasure;
+      const int count =
+          beach ? Loaded<LevelBuilder2>(n)->CountTreasure : Loaded<LevelBuilder3>(n)->CountTreasure;
       EXPECT_GT(count, 0);
       EXPECT_EQ(count, rewards);
     }
   }
 }
 
+TEST_F(BoardBuilderTest, APieceOrStoneReachingOffTheBoardIsLeftOutAndNotCounted) {
+  testing_support::TempFolder assets;
+  std::filesystem::copy(TD_ASSETS_DIR, assets.path(), std::filesystem::copy_options::recursive);
+  StartPlayer({.assetsDir = assets.path().string()});
+  const auto masks = FootprintMasks::Load();
+  std::optional<LvlData> lvl = JsonLvl::ReadLevel(1, true);
+  ASSERT_TRUE(masks && lvl);
+  // The last cell of the board, with a piece of two or more cells reaching past it.
+  const Index last{lvl->sixeField.x - 1, lvl->sixeField.y - 1};
+  TypeTreasure wide = TypeTreasure::None;
+  for (int t = 1; t < kTypeTreasureCount && wide == TypeTreasure::None; ++t)
+    for (Index offset : masks->Treasure(static_cast<TypeTreasure>(t))->CoveredOffsets())
+      if (offset.x > 0 || offset.y > 0) wide = static_cast<TypeTreasure>(t);
+  ASSERT_NE(wide, TypeTreasure::None);
+  for (NodeData& node : lvl->node) {
+    if (node.Index != last) continue;
+    node = NodeData(true, true, true, false, last, Rotation::Up, Rotation::Up, wide,
+                    TypeStone::Stone2x2);
+  }
+  int others = 0;
+  for (const NodeData& node : lvl->node)
+    if (node.Enable && node.HasTreasure && node.Index != last)
+      others += TreasureValue(node.typeTreasure);
+  ASSERT_TRUE(JsonLvl::WriteLevel(*lvl, 1, true));
+  auto* board = Loaded<LevelBuilder2>(1);
+  EXPECT_EQ(board->CountTreasure, others) << "the pieces placed, and not the one left out";
+  EXPECT_FALSE(board->Find(last)->Treasure);
+  EXPECT_FALSE(board->Find(last)->UnderStone);
+  EXPECT_TRUE(log_.Contains("the piece at (2, 3) does not fit on the board"));
+  EXPECT_TRUE(log_.Contains("the stone at (2, 3) does not fit on the board"));
+}
+
 TEST(TreasureValueTest, SwordsCoinsAndBonuses) {
-  const struct { TypeTreasure type; int value; } cases[] = {
-      {TypeTreasure::Sword, 2}, {TypeTreasure::Coin, 1}, {TypeTreasure::BonusShovel, 0},
-      {TypeTreasure::BonusDiamondShovel, 2}, {TypeTreasure::Chest, 2}};
+  const struct {
+    TypeTreasure type;
+    int value;
+  } cases[] = {{TypeTreasure::Sword, 2},
+               {TypeTreasure::Coin, 1},
+               {TypeTreasure::BonusShovel, 0},
+               {TypeTreasure::BonusDiamondShovel, 2},
+               {TypeTreasure::Chest, 2}};
   for (const auto& c : cases) EXPECT_EQ(TreasureValue(c.type), c.value);
 }
 

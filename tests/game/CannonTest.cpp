@@ -53,8 +53,9 @@ class CannonTest : public testing_support::PlayerTest {
     cannon->CannonAnimator = go->AddComponent<SkeletonAnimation>();
     cannon->CannonAnimator->skeletonDataName = "ship";
     cannon->CannonEnd = GameObject::Create("CannonEnd", go->transform())->transform();
-    cannon->BoomParticle = GameObject::Create("Boom", go->transform());
-    cannon->BoomParticle->SetActive(false);
+    cannon->BoomParticle =
+        GameObject::Create("Boom", go->transform())->AddComponent<engine::ParticleSystem>();
+    cannon->BoomParticle->duration = 0.5f;
     cannon->IsRuvoCannon = isRuvo;
     Cannon::RuvoFinishDig = [this] { ++ruvoEnds_; };
     Cannon::PirateFinishDig = [this] { return CountEnd(&pirateEnds_); };
@@ -125,11 +126,15 @@ TEST_F(CannonTest, TurnFiresEveryTwoSecondsAndEndsAfterTheLastBallLanded) {
     cannon->Shot();
     EXPECT_EQ(Ship(cannon), c.shooting);
     std::vector<float> shots;
+    int flashes = 0;
     float idleAt = -1, endAt = -1;
     size_t left = cannon->needBreak.size();
     player().RunUntil(
         [&] {
-          if (cannon->needBreak.size() != left) shots.push_back(Now() - start);
+          if (cannon->needBreak.size() != left) {
+            shots.push_back(Now() - start);
+            flashes += cannon->BoomParticle->isPlaying();
+          }
           left = cannon->needBreak.size();
           if (idleAt < 0 && Ship(cannon) == c.idle) idleAt = Now() - start;
           if (endAt < 0 && ruvoEnds_ + pirateEnds_ > 0) endAt = Now() - start;
@@ -148,7 +153,7 @@ TEST_F(CannonTest, TurnFiresEveryTwoSecondsAndEndsAfterTheLastBallLanded) {
     EXPECT_EQ(ruvoEnds_, c.isRuvo ? 1 : 0);
     EXPECT_EQ(pirateEnds_, c.isRuvo ? 0 : 1);
     for (const auto& cell : board_->board) EXPECT_TRUE(cell->isDiged);
-    EXPECT_TRUE(cannon->BoomParticle->activeSelf());
+    EXPECT_EQ(flashes, 3) << "the muzzle flashes at every shot";
     player().RunFor(4);
     EXPECT_EQ(ruvoEnds_ + pirateEnds_, 1);
     Object::Destroy(cannon->gameObject());

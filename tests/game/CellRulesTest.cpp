@@ -27,7 +27,8 @@ class CellRulesTest : public testing_support::PlayerTest {
     HoleController3::Use1Shovel = nullptr;
     HoleController2::RuvoBarPosition = nullptr;
   }
-  template <typename Cell> Cell* Make() {
+  template <typename Cell>
+  Cell* Make() {
     auto* go = engine::GameObject::Create("Hole");
     go->AddComponent<engine::BoxCollider2D>()->isTrigger = true;
     auto* cell = go->AddComponent<Cell>();
@@ -36,30 +37,64 @@ class CellRulesTest : public testing_support::PlayerTest {
   }
 };
 
-template <typename Cell> struct Case {
+template <typename Cell>
+struct Case {
   const char* label;
   std::function<void(Cell*)> act;
   bool marked, dug, canMark;
 };
 
-template <typename Cell> std::vector<Case<Cell>> Cases() {
+template <typename Cell>
+std::vector<Case<Cell>> Cases() {
   return {
       {"pirate marks sand", [](Cell* c) { c->PiratMark(); }, true, false, false},
       {"dig of an unmarked cell does nothing", [](Cell* c) { c->Dig(true); }, false, false, true},
-      {"dig of a marked cell", [](Cell* c) { c->PiratMark(); c->Dig(true); }, false, true, false},
-      {"a critter blocks the mark", [](Cell* c) { c->countInterfereOnMe = 1; c->PiratMark(); },
+      {"dig of a marked cell",
+       [](Cell* c) {
+         c->PiratMark();
+         c->Dig(true);
+       },
+       false, true, false},
+      {"a critter blocks the mark",
+       [](Cell* c) {
+         c->countInterfereOnMe = 1;
+         c->PiratMark();
+       },
        false, false, false},
       {"a critter arriving after the mark takes it",
-       [](Cell* c) { c->PiratMark(); c->countInterfereOnMe = 1; c->Dig(true); }, false, false, false},
+       [](Cell* c) {
+         c->PiratMark();
+         c->countInterfereOnMe = 1;
+         c->Dig(true);
+       },
+       false, false, false},
       {"a stone that is gone no longer holds the cell",
-       [](Cell* c) { c->UnderStone = true; c->PiratMark(); c->Dig(false); }, false, true, false},
-      {"covering removes the mark", [](Cell* c) { c->PiratMark(); c->CoverHole(); }, false, false, false},
-      {"uncovered it can be marked", [](Cell* c) { c->CoverHole(); c->UncoverHole(); }, false, false, true},
-      {"an extracted cell takes no mark", [](Cell* c) { c->ExtractTreasure(); c->PiratMark(); },
+       [](Cell* c) {
+         c->UnderStone = true;
+         c->PiratMark();
+         c->Dig(false);
+       },
+       false, true, false},
+      {"covering removes the mark",
+       [](Cell* c) {
+         c->PiratMark();
+         c->CoverHole();
+       },
+       false, false, false},
+      {"uncovered it can be marked",
+       [](Cell* c) {
+         c->CoverHole();
+         c->UncoverHole();
+       },
+       false, false, true},
+      {"an extracted cell takes no mark",
+       [](Cell* c) {
+         c->ExtractTreasure();
+         c->PiratMark();
+       },
        false, false, false},
   };
 }
-
 
 TEST_F(CellRulesTest, BeachAndSeaCellsFollowTheirRules) {
   for (const auto& c : Cases<HoleController2>()) {
@@ -81,7 +116,11 @@ TEST_F(CellRulesTest, BeachAndSeaCellsFollowTheirRules) {
 }
 
 TEST_F(CellRulesTest, ATapMarksWithOneShovelAndADoubleTapSpendsNoMore) {
-  const struct { const char* label; int shovels, taps, left; bool marked; } cases[] = {
+  const struct {
+    const char* label;
+    int shovels, taps, left;
+    bool marked;
+  } cases[] = {
       {"one tap", 2, 1, 1, true},
       {"double tap", 2, 2, 1, true},
       {"no shovel left", 0, 1, 0, false},
@@ -261,6 +300,14 @@ TEST_F(CellRulesTest, TheHintFlashesTheCrossOfUnmarkedCellsOnly) {
   EXPECT_FALSE(Shown(marked->ImageCros.get()));
   player().RunFor(2);
   EXPECT_FALSE(Shown(free->ImageCros.get()));
+
+  // A box marked while its cross flashes keeps the cross of its mark.
+  auto* box = Make<HoleController3>();
+  box->ShowHintsDig();
+  player().RunFor(1.1f);
+  box->PiratMark();
+  player().RunFor(2);
+  EXPECT_TRUE(Shown(box->ImageCros.get()));
 }
 
 TEST_F(CellRulesTest, BoxesBobOutOfPhaseByTheirX) {

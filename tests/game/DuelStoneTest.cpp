@@ -105,6 +105,19 @@ TEST_F(DuelStoneTest, StonesStartIdle) {
   EXPECT_FALSE(idle->loop);
 }
 
+TEST_F(DuelStoneTest, ACritterOnACellUnderAStoneCostsTheMarkButLeavesTheStone) {
+  HoleController2::ShovelCount = [] { return 1; };
+  HoleController2* cell = UnderStone(Loaded<LevelBuilder2>(14), 2);
+  ASSERT_NE(cell, nullptr);
+  cell->Mark();
+  cell->TackePlaceInterfere();
+  cell->Dig(true);
+  EXPECT_FALSE(cell->isMarked);
+  EXPECT_TRUE(cell->UnderStone);
+  EXPECT_TRUE(cell->Stone);
+  EXPECT_EQ(cell->ShovelMark->state().GetCurrent(0)->animationName(), "Idle");
+}
+
 TEST_F(DuelStoneTest, ABeachDigUnderAStoneBreaksItAndLeavesTheCellSand) {
   int shovels = 3;
   HoleController2::ShovelCount = [&] { return shovels; };
