@@ -6,9 +6,9 @@
 
 #include "engine/core/ProcessState.h"
 #include "framework/fade/ServiceFade.h"
+#include "framework/scenes/Scenes.h"
 #include "framework/settings/AwakeStatic.h"
 #include "framework/utils/Utils.h"
-#include "framework/scenes/Scenes.h"
 
 namespace Kelvo::ADS {
 
@@ -28,9 +28,8 @@ SmallBannerLifecycle::SmallBannerLifecycle() {
 
 void SmallBannerLifecycle::StaticAwake() {
   AwakeStatic::Done("Kelvo.ADS.SmallBannerLifecycle");
+  // Its construction lists it with the fade screen.
   made.push_back(std::make_unique<SmallBannerLifecycle>());
-  // Refused as a duplicate: the construction has listed it already.
-  ServiceFade::AddReceiver(made.back().get());
 }
 
 bool SmallBannerLifecycle::IsVisibleOnScene(const std::string& scene) const {

@@ -19,20 +19,6 @@
 
 namespace Kelvo::Audio {
 
-namespace {
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-  return std::ranges::equal(
-      a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
-}
-
-float MoveTowards(float current, float target, float max_delta) {
-  if (std::abs(target - current) <= max_delta) return target;
-  return current + (target > current ? max_delta : -max_delta);
-}
-
-}  // namespace
-
 // Waits until the source has finished its clip, then completes the stream. The state is put
 // back before the completion, which may start this monitor again for the stream's next sound.
 class AudioStream::StopMonitor : public engine::IEnumerator {
@@ -80,7 +66,7 @@ class AudioStream::FadeOut : public engine::IEnumerator {
     }
     const float frame =
         source->ignoreListenerPause ? engine::Time::unscaledDeltaTime() : engine::Time::deltaTime();
-    source->volume = MoveTowards(source->volume, 0.0f, rate * frame);
+    source->volume = engine::MoveTowards(source->volume, 0.0f, rate * frame);
     return true;
   }
   engine::Yield Current() const override { return {}; }
@@ -295,10 +281,10 @@ bool AudioStream::IsPlayingClip(std::string_view clip_name) const {
   if (!busy) return false;
   if (sequence_playing)
     return std::ranges::any_of(sequence_playing->clips(), [&](const engine::ClipHandle& clip) {
-      return clip && EqualsIgnoreCase(clip->name(), clip_name);
+      return clip && Utils::EqualsIgnoreCase(clip->name(), clip_name);
     });
   const engine::AudioSource* source = src.get();
-  return source && source->clip && EqualsIgnoreCase(source->clip->name(), clip_name);
+  return source && source->clip && Utils::EqualsIgnoreCase(source->clip->name(), clip_name);
 }
 
 std::string AudioStream::GetClipName() const {

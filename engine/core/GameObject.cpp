@@ -10,7 +10,9 @@
 
 namespace engine {
 
-GameObject::GameObject(std::string name, Scene* scene) : scene_(scene) { set_name(std::move(name)); }
+GameObject::GameObject(std::string name, Scene* scene) : scene_(scene) {
+  set_name(std::move(name));
+}
 
 GameObject::~GameObject() = default;
 
@@ -111,16 +113,19 @@ void GameObject::SendMessage(const std::string& method) {
   if (!found) Log::Warning("SendMessage " + method + " has no receiver on " + name() + "!");
 }
 
+void GameObject::NotifyDestroyed() {
+  destroyPending_ = true;
+  // By index: a component's OnDestroy may add components.
+  for (size_t i = 0; i < components_.size(); ++i) components_[i]->NotifyDestroyed();
+}
+
 void GameObject::DestroyNow() {
   // The whole subtree goes: every component hears OnDisable and OnDestroy, parents first,
   // then the objects are deleted children first.
   std::vector<GameObject*> subtree{this};
   for (size_t i = 0; i < subtree.size(); ++i)
     for (GameObject* child : subtree[i]->ChildObjects()) subtree.push_back(child);
-  for (GameObject* go : subtree) {
-    go->destroyPending_ = true;
-    for (size_t i = 0; i < go->components_.size(); ++i) go->components_[i]->NotifyDestroyed();
-  }
+  for (GameObject* go : subtree) go->NotifyDestroyed();
   transform_->DetachFromParent();
   for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
     GameObject* go = *it;
@@ -166,7 +171,8 @@ void DontDestroyOnLoad(Object* target) {
     if (auto* c = dynamic_cast<Component*>(target)) go = c->gameObject();
   if (!go) return;
   if (go->ParentObject()) {
-    Log::Warning("DontDestroyOnLoad only works for root GameObjects or components on root GameObjects.");
+    Log::Warning(
+        "DontDestroyOnLoad only works for root GameObjects or components on root GameObjects.");
     return;
   }
   go->MoveToScene(Player::Current().scenes().persistent());

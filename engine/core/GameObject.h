@@ -37,11 +37,16 @@ class GameObject : public Object {
 
   template <typename T, typename... Args>
   T* AddComponent(Args&&... args);
-  template <typename T> T* GetComponent() const;
-  template <typename T> std::vector<T*> GetComponents() const;
-  template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;
-  template <typename T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
-  template <typename T> T* GetComponentInParent() const;
+  template <typename T>
+  T* GetComponent() const;
+  template <typename T>
+  std::vector<T*> GetComponents() const;
+  template <typename T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <typename T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  template <typename T>
+  T* GetComponentInParent() const;
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
   // Calls a method registered under that name on every component that has it.
@@ -51,8 +56,10 @@ class GameObject : public Object {
   static GameObject* Find(const std::string& name);
   static GameObject* FindWithTag(const std::string& tag);
   static std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag);
-  template <typename T> static T* FindObjectOfType(bool includeInactive = false);
-  template <typename T> static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
+  template <typename T>
+  static T* FindObjectOfType(bool includeInactive = false);
+  template <typename T>
+  static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
   // Every object of every loaded scene, in scene order, then creation order.
   static std::vector<GameObject*> AllObjects();
 
@@ -77,6 +84,8 @@ class GameObject : public Object {
   void OnParentChanged();
   void RefreshHierarchyActive();
   void MoveToScene(Scene* scene);
+  // Marks the object destroyed and tells each component; nothing is deleted yet.
+  void NotifyDestroyed();
 
   Transform* transform_ = nullptr;
   Scene* scene_ = nullptr;
@@ -102,19 +111,20 @@ T* GameObject::AddComponent(Args&&... args) {
 
 namespace engine {
 
-template <typename T> T* GameObject::GetComponent() const {
+template <typename T>
+T* GameObject::GetComponent() const {
   for (auto& c : components_)
     if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyPending()) return t;
   return nullptr;
 }
 
-template <typename T> std::vector<T*> GameObject::GetComponents() const {
+template <typename T>
+std::vector<T*> GameObject::GetComponents() const {
   std::vector<T*> found;
   for (auto& c : components_)
     if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyPending()) found.push_back(t);
   return found;
 }
-
 
 template <typename T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
@@ -135,13 +145,15 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
   return found;
 }
 
-template <typename T> T* GameObject::GetComponentInParent() const {
+template <typename T>
+T* GameObject::GetComponentInParent() const {
   for (const GameObject* go = this; go; go = go->ParentObject())
     if (T* found = go->GetComponent<T>()) return found;
   return nullptr;
 }
 
-template <typename T> T* GameObject::FindObjectOfType(bool includeInactive) {
+template <typename T>
+T* GameObject::FindObjectOfType(bool includeInactive) {
   for (GameObject* go : AllObjects()) {
     if (!includeInactive && !go->activeInHierarchy()) continue;
     for (auto& c : go->components_) {
@@ -152,7 +164,8 @@ template <typename T> T* GameObject::FindObjectOfType(bool includeInactive) {
   return nullptr;
 }
 
-template <typename T> std::vector<T*> GameObject::FindObjectsOfType(bool includeInactive) {
+template <typename T>
+std::vector<T*> GameObject::FindObjectsOfType(bool includeInactive) {
   std::vector<T*> found;
   for (GameObject* go : AllObjects()) {
     if (!includeInactive && !go->activeInHierarchy()) continue;

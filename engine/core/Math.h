@@ -1,4 +1,4 @@
-// Small value types for positions, sizes and colours.
+// Small value types for positions, sizes and colours, and the steps between values.
 #pragma once
 
 #include <cmath>
@@ -52,5 +52,11 @@ struct Rect {
   constexpr Vector2 center() const { return {x + width / 2, y + height / 2}; }
   constexpr bool operator==(const Rect&) const = default;
 };
+
+// `current` moved towards `target` by at most `max_delta`, never past it.
+inline float MoveTowards(float current, float target, float max_delta) {
+  if (std::abs(target - current) <= max_delta) return target;
+  return current + std::copysign(max_delta, target - current);
+}
 
 }  // namespace engine

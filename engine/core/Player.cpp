@@ -90,20 +90,23 @@ Player& Player::Current() {
   return *current;
 }
 
-bool Player::HasCurrent() { return current != nullptr; }
-
-bool Player::IsMainThread() { return current && std::this_thread::get_id() == current->mainThread_; }
+bool Player::IsMainThread() {
+  return current && std::this_thread::get_id() == current->mainThread_;
+}
 
 PrefsStore& Player::prefs() {
-  if (!prefs_) prefs_ = std::make_unique<PrefsStore>(application_.persistentDataPath + "/prefs.sqlite");
+  if (!prefs_)
+    prefs_ = std::make_unique<PrefsStore>(application_.persistentDataPath + "/prefs.sqlite");
   return *prefs_;
 }
 
 void Player::Boot() {
   Startup::Run(Startup::BeforeFirstScene);
   std::string first = SceneCatalog::NameAt(0);
-  if (first.empty()) Log::Error("Player: no scene is registered, so there is nothing to load");
-  else scenes_->LoadNow(first, LoadSceneMode::Single);
+  if (first.empty())
+    Log::Error("Player: no scene is registered, so there is nothing to load");
+  else
+    scenes_->LoadNow(first, LoadSceneMode::Single);
   Startup::Run(Startup::AfterFirstScene);
 }
 
@@ -204,14 +207,18 @@ void Player::Tap(Vector2 p) {
   PointerDown(p);
   PointerUp(p);
 }
-void Player::PointerDown(Vector2 p) { input_.Queue({InputEvent::Kind::PointerDown, KeyCode::None, p}); }
+void Player::PointerDown(Vector2 p) {
+  input_.Queue({InputEvent::Kind::PointerDown, KeyCode::None, p});
+}
 void Player::PointerUp(Vector2 p) { input_.Queue({InputEvent::Kind::PointerUp, KeyCode::None, p}); }
 
 bool Player::TapObject(const std::string& name) {
   GameObject* go = GameObject::Find(name);
   if (!go) return false;
-  if (dynamic_cast<RectTransform*>(go->transform())) Click(go->transform());
-  else Tap(go->transform()->position().xy());
+  if (dynamic_cast<RectTransform*>(go->transform()))
+    Click(go->transform());
+  else
+    Tap(go->transform()->position().xy());
   return true;
 }
 
@@ -238,8 +245,10 @@ void Player::Shutdown() {
 }
 
 void Player::ScheduleDestroy(Object* obj, float delay) {
-  if (delay > 0) timedDestroys_.push_back({obj, time_.time + delay});
-  else destroyNow_.push_back(obj);
+  if (delay > 0)
+    timedDestroys_.push_back({obj, time_.time + delay});
+  else
+    destroyNow_.push_back(obj);
 }
 
 void Player::ProcessDestroys() {

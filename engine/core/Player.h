@@ -13,9 +13,9 @@
 #include "engine/core/Application.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "engine/core/Screen.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/tween/TweenEngine.h"
@@ -44,7 +44,6 @@ class Player {
   Player& operator=(const Player&) = delete;
 
   static Player& Current();
-  static bool HasCurrent();
   // Whether the caller runs on the frame loop's thread (the one that made the Player).
   static bool IsMainThread();
 
@@ -105,7 +104,8 @@ class Player {
   bool DeferActivation(GameObject* created);
 
  private:
-  template <typename F> void ForEachRunningComponent(F&& call);
+  template <typename F>
+  void ForEachRunningComponent(F&& call);
   void ProcessDestroys();
   void CompactScenes();
 

@@ -52,11 +52,6 @@ void RoutineScheduler::StopAll(const Component* host) {
     if (s->host.get() == host) s->finished = true;
 }
 
-size_t RoutineScheduler::runningCount() const {
-  return std::count_if(routines_.begin(), routines_.end(),
-                       [](const auto& s) { return !s->finished; });
-}
-
 void RoutineScheduler::ResumeUpdateWaits() { ResumeAt(Point::Update); }
 void RoutineScheduler::ResumeFixedWaits() { ResumeAt(Point::Fixed); }
 void RoutineScheduler::ResumeEndOfFrameWaits() { ResumeAt(Point::EndOfFrame); }
@@ -81,20 +76,29 @@ void RoutineScheduler::ResumeAt(Point point) {
 bool RoutineScheduler::Ready(const RoutineState& s, Point point) const {
   const Yield& w = s.wait;
   switch (w.kind()) {
-    case Yield::Kind::EndOfFrame: return point == Point::EndOfFrame;
-    case Yield::Kind::FixedUpdate: return point == Point::Fixed;
-    default: break;
+    case Yield::Kind::EndOfFrame:
+      return point == Point::EndOfFrame;
+    case Yield::Kind::FixedUpdate:
+      return point == Point::Fixed;
+    default:
+      break;
   }
   if (point != Point::Update || s.yieldFrame >= Time::frameCount()) return false;
   switch (w.kind()) {
-    case Yield::Kind::NextFrame: return true;
-    case Yield::Kind::Seconds: return Time::timeAsDouble() + kTimeEpsilon >= s.resumeAt;
+    case Yield::Kind::NextFrame:
+      return true;
+    case Yield::Kind::Seconds:
+      return Time::timeAsDouble() + kTimeEpsilon >= s.resumeAt;
     case Yield::Kind::SecondsRealtime:
       return Time::realtimeAsDouble() + kTimeEpsilon >= s.resumeAt;
-    case Yield::Kind::Until: return w.predicate()();
-    case Yield::Kind::Async: return w.async()->isDone();
-    case Yield::Kind::Coroutine: return !w.coroutine().IsRunning();
-    default: return false;
+    case Yield::Kind::Until:
+      return w.predicate()();
+    case Yield::Kind::Async:
+      return w.async()->isDone();
+    case Yield::Kind::Coroutine:
+      return !w.coroutine().IsRunning();
+    default:
+      return false;
   }
 }
 
@@ -138,8 +142,7 @@ void RoutineScheduler::Advance(RoutineState& s) {
 void RoutineScheduler::SetWait(RoutineState& s, Yield y) {
   s.yieldFrame = Time::frameCount();
   if (y.kind() == Yield::Kind::Seconds) s.resumeAt = Time::timeAsDouble() + y.seconds();
-  if (y.kind() == Yield::Kind::SecondsRealtime)
-    s.resumeAt = Time::realtimeAsDouble() + y.seconds();
+  if (y.kind() == Yield::Kind::SecondsRealtime) s.resumeAt = Time::realtimeAsDouble() + y.seconds();
   s.wait = std::move(y);
 }
 

@@ -36,7 +36,6 @@ class RoutineScheduler {
   void ResumeFixedWaits();
   void ResumeEndOfFrameWaits();
 
-  size_t runningCount() const;
   void Clear() { routines_.clear(); }
 
  private:

@@ -16,6 +16,4 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const {
   return roots;
 }
 
-int Scene::rootCount() const { return static_cast<int>(GetRootGameObjects().size()); }
-
 }  // namespace engine

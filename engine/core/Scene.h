@@ -21,7 +21,6 @@ class Scene {
   int handle() const { return handle_; }
   bool isLoaded() const { return loaded_; }
   std::vector<GameObject*> GetRootGameObjects() const;
-  int rootCount() const;
 
  private:
   friend class GameObject;

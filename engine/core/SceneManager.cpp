@@ -48,10 +48,7 @@ void SceneSystem::Unload(Scene* scene) {
   // still reach its neighbours.
   scene->loaded_ = false;
   for (size_t i = 0; i < scene->objects_.size(); ++i) {
-    GameObject* go = scene->objects_[i].get();
-    if (!go) continue;
-    go->destroyPending_ = true;
-    for (size_t j = 0; j < go->components_.size(); ++j) go->components_[j]->NotifyDestroyed();
+    if (GameObject* go = scene->objects_[i].get()) go->NotifyDestroyed();
   }
   scene->objects_.clear();
 }
@@ -62,7 +59,6 @@ Scene* SceneSystem::LoadNow(const std::string& name, LoadSceneMode mode) {
     LogNotInBuild(name);
     return nullptr;
   }
-  Scene* previous = active_;
   if (mode == LoadSceneMode::Single) {
     std::vector<std::string> unloaded;
     for (auto& s : scenes_) {
@@ -71,7 +67,6 @@ Scene* SceneSystem::LoadNow(const std::string& name, LoadSceneMode mode) {
     }
     scenes_.clear();
     active_ = nullptr;
-    previous = nullptr;
     for (auto& n : unloaded) sceneUnloaded.Raise(n);
   }
   scenes_.push_back(std::make_unique<Scene>(name, SceneCatalog::IndexOf(name), nextHandle_++));
@@ -82,10 +77,7 @@ Scene* SceneSystem::LoadNow(const std::string& name, LoadSceneMode mode) {
     (*builder)(*scene);
   }
   building_ = nullptr;
-  if (mode == LoadSceneMode::Single || !active_) {
-    active_ = scene;
-    activeSceneChanged.Raise(previous, scene);
-  }
+  if (mode == LoadSceneMode::Single || !active_) SetActiveAndNotify(scene);
   sceneLoaded.Raise(scene, mode);
   return scene;
 }
@@ -179,7 +171,9 @@ namespace {
 SceneSystem& S() { return Player::Current().scenes(); }
 }  // namespace
 
-void SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) { S().QueueLoad(name, mode); }
+void SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
+  S().QueueLoad(name, mode);
+}
 
 void SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
   std::string name = SceneCatalog::NameAt(buildIndex);

@@ -10,7 +10,9 @@ namespace engine {
 Shape2D CircleCollider2D::WorldShape() const {
   // A stretched circle stays a circle, sized by the larger axis as a host engine does.
   const Vector3 scale = transform()->lossyScale();
-  return {Shape2D::Kind::Circle, WorldCenter(), {},
+  return {Shape2D::Kind::Circle,
+          WorldCenter(scale),
+          {},
           radius * std::max(std::abs(scale.x), std::abs(scale.y))};
 }
 

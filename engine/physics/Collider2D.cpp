@@ -1,8 +1,7 @@
 #include "engine/physics/Collider2D.h"
 
-#include "engine/core/LiveList.h"
-
 #include "engine/core/GameObject.h"
+#include "engine/core/LiveList.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -16,8 +15,7 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
   return gameObject()->GetComponentInParent<Rigidbody2D>();
 }
 
-Vector2 Collider2D::WorldCenter() const {
-  const Vector3 scale = transform()->lossyScale();
+Vector2 Collider2D::WorldCenter(Vector3 scale) const {
   return transform()->position().xy() + Vector2{offset.x * scale.x, offset.y * scale.y};
 }
 

@@ -23,7 +23,8 @@ class Collider2D : public Component {
   Rigidbody2D* attachedRigidbody() const;
 
  protected:
-  Vector2 WorldCenter() const;
+  // The centre for the world scale the caller has already read.
+  Vector2 WorldCenter(Vector3 scale) const;
   void OnEnable() override;
   void OnDisable() override;
 };

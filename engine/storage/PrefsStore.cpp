@@ -291,32 +291,20 @@ bool PrefsStore::Save() {
   return true;
 }
 
-void PrefsStore::SetInt(const std::string& key, int value) {
+void PrefsStore::Assign(const std::string& key, Value value) {
   auto [it, inserted] = values_.try_emplace(key, value);
-  if (inserted || it->second != Value(value)) {
-    it->second = value;
-    dirty_ = true;
-  }
+  // A value of another type under the same key counts as a change.
+  if (!inserted && it->second == value) return;
+  it->second = std::move(value);
+  dirty_ = true;
 }
 
-void PrefsStore::SetFloat(const std::string& key, float value) {
-  auto [it, inserted] = values_.try_emplace(key, value);
-  if (inserted || it->second != Value(value)) {
-    it->second = value;
-    dirty_ = true;
-  }
-}
+void PrefsStore::SetInt(const std::string& key, int value) { Assign(key, value); }
+
+void PrefsStore::SetFloat(const std::string& key, float value) { Assign(key, value); }
 
 void PrefsStore::SetString(const std::string& key, std::string value) {
-  auto it = values_.find(key);
-  if (it == values_.end()) {
-    values_.emplace(key, std::move(value));
-  } else if (auto* old = std::get_if<std::string>(&it->second); !old || *old != value) {
-    it->second = std::move(value);
-  } else {
-    return;
-  }
-  dirty_ = true;
+  Assign(key, std::move(value));
 }
 
 int PrefsStore::GetInt(const std::string& key, int defaultValue) const {

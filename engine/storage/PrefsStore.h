@@ -54,7 +54,10 @@ class PrefsStore {
 
   std::string path_;
   std::unique_ptr<sqlite3, SqliteCloser> db_;
-  std::map<std::string, std::variant<int, float, std::string>> values_;
+  using Value = std::variant<int, float, std::string>;
+  void Assign(const std::string& key, Value value);
+
+  std::map<std::string, Value> values_;
   bool dirty_ = false;
 };
 

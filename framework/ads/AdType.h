@@ -2,21 +2,23 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <string_view>
+#include <utility>
+
+#include "framework/utils/EnumNames.h"
 
 namespace Kelvo::ADS {
 
 enum class AdType : int32_t { Small = 0, Interstitial = 1, Rewarded = 2, Native = 3, None = 255 };
 
-inline std::string AdTypeName(AdType type) {
-  switch (type) {
-    case AdType::Small: return "Small";
-    case AdType::Interstitial: return "Interstitial";
-    case AdType::Rewarded: return "Rewarded";
-    case AdType::Native: return "Native";
-    case AdType::None: return "None";
-  }
-  return std::to_string(static_cast<int>(type));
-}
-
 }  // namespace Kelvo::ADS
+
+template <>
+struct Kelvo::EnumNames<Kelvo::ADS::AdType> {
+  using T = Kelvo::ADS::AdType;
+  static constexpr std::pair<T, std::string_view> members[] = {
+      {T::Small, "Small"},       {T::Interstitial, "Interstitial"},
+      {T::Rewarded, "Rewarded"}, {T::Native, "Native"},
+      {T::None, "None"},
+  };
+};

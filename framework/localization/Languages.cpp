@@ -11,15 +11,9 @@
 #include "framework/localization/LocalizationManager.h"
 #include "framework/services/NextFrameCall.h"
 #include "framework/settings/KelvoSettings.h"
+#include "framework/utils/Utils.h"
 
 namespace Languages {
-
-namespace {
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  return std::ranges::equal(
-      a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
-}
-}  // namespace
 
 Language GetOverrideLanguage(Language target) {
   switch (target) {
@@ -75,7 +69,7 @@ Language GetSystemLanguage() {
   if (engine::Application::isDebugBuild()) engine::Log::Info("Device language is " + name);
   // Names only: a number is no system-language name.
   for (const auto& [member, member_name] : Kelvo::EnumNames<Language>::members)
-    if (SameIgnoringCase(name, member_name)) return member;
+    if (Kelvo::Utils::EqualsIgnoreCase(name, member_name)) return member;
   return Language::English;
 }
 

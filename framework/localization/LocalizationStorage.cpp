@@ -16,15 +16,9 @@ std::shared_ptr<SafeEvent<Languages::Language>> LocalizationStorage::OnLanguageL
 namespace {
 engine::ProcessState::Entry reset([] { LocalizationStorage::OnLanguageLoaded.reset(); });
 
-std::string Lower(std::string text) {
-  std::ranges::transform(text, text.begin(),
-                         [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
-
 bool Find(const LocalizationStorage::SoundTable& table, const std::string& name,
           engine::ClipHandle& clip) {
-  const auto found = table.find(Lower(name));
+  const auto found = table.find(Utils::ToLower(name));
   if (found == table.end()) return false;
   clip = found->second;
   return true;
@@ -55,7 +49,7 @@ void LocalizationStorage::SetReadyLanguage(Languages::Language lang) {
 }
 
 void LocalizationStorage::AddSound(const engine::ClipHandle& clip, SoundTable& table) {
-  const std::string key = Lower(clip->name());
+  const std::string key = Utils::ToLower(clip->name());
   if (table.try_emplace(key, clip).second) return;
   Utils::LogException(
       engine::ArgumentException("An item with the same key has already been added. Key: " + key),

@@ -18,16 +18,17 @@
 #include "framework/settings/AwakeStatic.h"
 #include "framework/settings/KelvoSettings.h"
 #include "framework/utils/Utils.h"
+#include "framework/widgets/CallbackList.h"
 
 namespace Kelvo::SceneManagement {
 
 namespace {
 std::shared_ptr<SafeEvent<>> screenObscured;
-std::vector<Listener<float>> load_progress;
+CallbackList<float> load_progress;
 
 engine::ProcessState::Entry reset_events([] {
   screenObscured.reset();
-  load_progress.clear();
+  load_progress = {};
 });
 
 void SubscribeScreenObscured(Listener<> listener) { screenObscured = screenObscured + listener; }
@@ -35,20 +36,9 @@ void UnsubscribeScreenObscured(const Listener<>& listener) {
   screenObscured = screenObscured - listener;
 }
 
-void SubscribeLoadProgress(Listener<float> listener) {
-  if (listener) load_progress.push_back(std::move(listener));
-}
+void SubscribeLoadProgress(Listener<float> listener) { load_progress += std::move(listener); }
+void UnsubscribeLoadProgress(const Listener<float>& listener) { load_progress -= listener; }
 
-// Takes the last equal listener, as a delegate's removal does.
-void UnsubscribeLoadProgress(const Listener<float>& listener) {
-  auto found = std::find(load_progress.rbegin(), load_progress.rend(), listener);
-  if (found != load_progress.rend()) load_progress.erase(std::next(found).base());
-}
-
-bool EqualsIgnoreCase(const std::string& a, const std::string& b) {
-  return std::ranges::equal(
-      a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
-}
 }  // namespace
 
 const EventAccessor<> SceneLoaderBase::OnScreenObscured{&SubscribeScreenObscured,
@@ -128,15 +118,10 @@ std::shared_ptr<TransitionHandler> SceneLoaderBase::SwitchViaEmpty(
 
 std::shared_ptr<TransitionHandler> SceneLoaderBase::SimulateTransition(
     Listener<> on_screen_obscured, Listener<> show_ads, float override_duration) {
-  if (const auto& running = state().transition_handler) {
-    LogBusy();
-    return running;
-  }
   auto handler = std::make_shared<SimulationTransitionHandler>(override_duration);
   handler->screen_changed = std::move(on_screen_obscured);
   handler->show_ads = std::move(show_ads);
   handler->visible_loading_ui = false;
-  handler->handle_loadables = true;
   handler->fade_color = engine::Color::black();
   return ApplyTransition(handler);
 }
@@ -176,8 +161,8 @@ std::string SceneLoaderBase::GetStringCurrentScene() { return GetCurrentSceneNam
 
 bool SceneLoaderBase::IsSceneActive(const std::string& scene_name) {
   const engine::Scene* active = engine::SceneManager::GetActiveScene();
-  if (EqualsIgnoreCase(active->name(), scene_name)) return true;
-  return active->buildIndex() == 0 && EqualsIgnoreCase(scene_name, none_scene);
+  if (Utils::EqualsIgnoreCase(active->name(), scene_name)) return true;
+  return active->buildIndex() == 0 && Utils::EqualsIgnoreCase(scene_name, none_scene);
 }
 
 bool SceneLoaderBase::IsSceneLoaded(const std::string&) { return false; }
@@ -187,10 +172,8 @@ void SceneLoaderBase::ScreenObscured() {
 }
 
 void SceneLoaderBase::ChangeLoadProgress(float percent) {
-  // As the list stood: a listener may subscribe or unsubscribe meanwhile.
-  const std::vector<Listener<float>> listeners = load_progress;
   try {
-    for (const Listener<float>& listener : listeners) listener(percent);
+    load_progress.Invoke(percent);
   } catch (...) {
     Utils::LogCurrentException("SceneLoader: OnLoadProgressChange Error:");
   }

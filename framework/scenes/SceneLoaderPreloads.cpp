@@ -13,14 +13,6 @@
 
 namespace Kelvo::SceneManagement {
 
-namespace {
-float MoveTowards(float current, float target, float max_delta) {
-  return std::abs(target - current) <= max_delta
-             ? target
-             : current + std::copysign(max_delta, target - current);
-}
-}  // namespace
-
 void SceneLoaderBase::AddLoadable(std::shared_ptr<ILoadable> loadable) {
   if (!loadable) return;
   auto& list = state().loaddable_list;
@@ -97,7 +89,8 @@ engine::Routine SceneLoaderBase::LoadResourcesAction() {
         continue;
       }
       // At most 1.0 a second of game time.
-      shown = MoveTowards(shown, base + item->progress() / count, engine::Time::deltaTime());
+      shown =
+          engine::MoveTowards(shown, base + item->progress() / count, engine::Time::deltaTime());
       ChangeLoadProgress(shown);
       engine::Yield wait = stack.back()->Current();
       if (wait.kind() == engine::Yield::Kind::Nested) {

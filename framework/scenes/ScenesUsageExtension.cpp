@@ -11,7 +11,6 @@ namespace Kelvo {
 
 LoadableObject& ScenesUsageExtension::SetNecessaryFor(LoadableObject& loadable,
                                                       const std::vector<Scenes>& scenes) {
-  if (loadable.isDone()) return loadable;
   std::set<std::string> names;
   for (Scenes scene : scenes) names.insert(EnumName(scene));
   return loadable.SetNecessaryFor(std::move(names));

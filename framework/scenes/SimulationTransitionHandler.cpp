@@ -14,7 +14,7 @@ SimulationTransitionHandler::SimulationTransitionHandler(float duration)
 void SimulationTransitionHandler::PrepareTransition() {
   auto self = std::static_pointer_cast<SimulationTransitionHandler>(shared_from_this());
   ServiceFade::FadeScreen(
-      1, fade_in_duration, [self] { self->ScreenGotObscured(); }, engine::Color::black());
+      1, fade_in_duration, [self] { self->ScreenGotObscured(); }, fade_color);
 }
 
 engine::Routine SimulationTransitionHandler::LoadAction() {
@@ -38,7 +38,7 @@ engine::Routine SimulationTransitionHandler::Load(
   }
   SceneLoaderBase::CompleteTransition();
   if (shown && self->visible_loading_ui) ServiceFade::HideLoadingUI();
-  ServiceFade::FadeScreen(0, self->fade_out_duration, nullptr, engine::Color::black());
+  ServiceFade::FadeScreen(0, self->fade_out_duration, nullptr, self->fade_color);
   if (!self->screen_changed) co_return;
   try {
     self->screen_changed();

@@ -1,28 +1,20 @@
 // Resolving a settings path for a language.
 #include "framework/settings/PathInfo.h"
 
-#include <algorithm>
-#include <cctype>
-
+#include "framework/localization/Languages.h"
 #include "framework/settings/KelvoSettings.h"
+#include "framework/utils/Utils.h"
 
 namespace Kelvo {
 
 namespace {
 
 // Whether the language's texts are packed with the app (listed in localized_local_storage).
-bool IsStoredLocally(Languages::Language lang) {
-  if (lang == Languages::Language::None) return false;
-  const auto& local = KelvoSettings::settings().localized_local_storage;
-  return std::find(local.begin(), local.end(), lang) != local.end();
-}
+bool IsStoredLocally(Languages::Language lang) { return Languages::IndexOfLocalStorage(lang) >= 0; }
 
 std::string LowerName(Languages::Language lang) {
   if (lang == Languages::Language::None) return {};
-  std::string name = Languages::LanguageName(lang);
-  std::transform(name.begin(), name.end(), name.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return name;
+  return Utils::ToLower(Languages::LanguageName(lang));
 }
 
 }  // namespace
@@ -30,7 +22,8 @@ std::string LowerName(Languages::Language lang) {
 PathInfo::PathInfo(std::string prefix, std::string postfix)
     : prefix(std::move(prefix)), postfix(std::move(postfix)) {}
 
-std::optional<std::string> PathInfo::GetRootResource(Languages::Language lang, bool allow_local_lang,
+std::optional<std::string> PathInfo::GetRootResource(Languages::Language lang,
+                                                     bool allow_local_lang,
                                                      bool force_local) const {
   if (allow_local_lang && !force_local) force_local = IsStoredLocally(lang);
   std::string root;
@@ -50,16 +43,19 @@ std::optional<std::string> PathInfo::GetRootResource(Languages::Language lang, b
   return root.substr(secondToLast + 1);
 }
 
-std::string PathInfo::BuildResource(Languages::Language lang, bool allow_local_lang, bool force_local) const {
-  return GetRootResource(lang, allow_local_lang, force_local).value_or("") + LowerName(lang) + postfix;
+std::string PathInfo::BuildResource(Languages::Language lang, bool allow_local_lang,
+                                    bool force_local) const {
+  return GetRootResource(lang, allow_local_lang, force_local).value_or("") + LowerName(lang) +
+         postfix;
 }
 
-std::string PathInfo::Path(Languages::Language lang, const std::string& local_root, const std::string& platform,
-                           const std::string& version, bool /*allow_editor_redirect*/,
-                           bool allow_local_lang) const {
+std::string PathInfo::Path(Languages::Language lang, const std::string& local_root,
+                           const std::string& platform, const std::string& version,
+                           bool /*allow_editor_redirect*/, bool allow_local_lang) const {
   std::string root;
   if (!(allow_local_lang && IsStoredLocally(lang))) {
-    root = prefix == main_project_folder ? KelvoSettings::settings().global_bundle_storage_path : prefix;
+    root = prefix == main_project_folder ? KelvoSettings::settings().global_bundle_storage_path
+                                         : prefix;
   }
   std::string path;
   if (!root.empty()) {
@@ -73,6 +69,8 @@ std::string PathInfo::Path(Languages::Language lang, const std::string& local_ro
   return path + LowerName(lang) + postfix;
 }
 
-std::string PathInfo::ToString() const { return Path(Languages::Language::None, "", "", "", false, true); }
+std::string PathInfo::ToString() const {
+  return Path(Languages::Language::None, "", "", "", false, true);
+}
 
 }  // namespace Kelvo

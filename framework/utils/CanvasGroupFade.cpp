@@ -8,6 +8,7 @@
 #include "engine/core/Exception.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "framework/utils/Utils.h"
 
 namespace Kelvo {
 
@@ -32,7 +33,7 @@ bool CanvasGroupFade::MoveNext() {
     return Finish();
   }
   // From the alpha it starts at, so every fade takes its whole duration.
-  speed = std::abs(target - group->alpha) / duration;
+  speed = Utils::CalcMultiplier(group->alpha, target, duration);
   stage = Stage::Moving;
   return Move();
 }
@@ -42,7 +43,7 @@ bool CanvasGroupFade::Move() {
   if (alpha == target) return Finish();
   // Unscaled, so that a fade runs while the game is paused.
   const float step = speed * engine::Time::unscaledDeltaTime();
-  group->alpha = std::abs(target - alpha) <= step ? target : alpha + std::copysign(step, target - alpha);
+  group->alpha = engine::MoveTowards(alpha, target, step);
   return true;
 }
 
@@ -53,6 +54,8 @@ bool CanvasGroupFade::Finish() {
   return false;
 }
 
-void CanvasGroupFade::Reset() { throw engine::Exception("A canvas-group fade cannot be restarted"); }
+void CanvasGroupFade::Reset() {
+  throw engine::Exception("A canvas-group fade cannot be restarted");
+}
 
 }  // namespace Kelvo

@@ -45,7 +45,7 @@ std::string ConstSettings::GetUTMLink(std::string_view app_alias, std::string_vi
     link += utm_medium;
   }
   if (!self_refferel) link += "%26utm_term%3D" + GetApplicationAlias();
-  if (utm_content != ADS::AdType::None) link += "%26utm_content%3D" + ADS::AdTypeName(utm_content);
+  if (utm_content != ADS::AdType::None) link += "%26utm_content%3D" + EnumName(utm_content);
   if (!utm_campaign.empty()) {
     link += "%26utm_campaign%3D";
     link += utm_campaign;

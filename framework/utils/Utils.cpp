@@ -76,6 +76,15 @@ bool Utils::HasTimePassed(const std::string& key, microseconds delay, bool defVa
   return LocalNowMicros() > stamp + delay.count();
 }
 
+bool Utils::EqualsIgnoreCase(std::string_view a, std::string_view b) {
+  return std::ranges::equal(a, b, [](char x, char y) { return Lower(x) == Lower(y); });
+}
+
+std::string Utils::ToLower(std::string text) {
+  std::ranges::transform(text, text.begin(), Lower);
+  return text;
+}
+
 float Utils::CalcMultiplier(float current, float target, float duration) {
   return std::abs(target - current) / duration;
 }
@@ -85,8 +94,8 @@ float Utils::CalcMultiplier(engine::Vector3 current, engine::Vector3 target, flo
 }
 
 std::shared_ptr<engine::IEnumerator> Utils::FadeAction(engine::CanvasGroup* group, float target,
-                                                     float duration, Listener<> callback,
-                                                     bool toggle_object) {
+                                                       float duration, Listener<> callback,
+                                                       bool toggle_object) {
   return std::make_shared<CanvasGroupFade>(group, target, duration, std::move(callback),
                                            toggle_object);
 }

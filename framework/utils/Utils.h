@@ -129,6 +129,9 @@ class Utils {
                                                          float duration, Listener<> callback,
                                                          bool toggle_object = true);
 
+  static bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+  static std::string ToLower(std::string text);
+
   // Speeds that cover the way from current to target in `duration` seconds.
   static float CalcMultiplier(float current, float target, float duration);
   static float CalcMultiplier(engine::Vector3 current, engine::Vector3 target, float duration);

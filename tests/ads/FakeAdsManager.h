@@ -31,11 +31,11 @@ class FakeAdsManager : public Kelvo::ADS::IAdsManager {
     inits.push_back({ads_enabled, engine::Time::realtimeAsDouble()});
   }
   bool ShowAd(Kelvo::ADS::AdType type) override {
-    requests.push_back("show " + Kelvo::ADS::AdTypeName(type));
+    requests.push_back("show " + Kelvo::EnumName(type));
     return accept;
   }
   bool HideAd(Kelvo::ADS::AdType type) override {
-    requests.push_back("hide " + Kelvo::ADS::AdTypeName(type));
+    requests.push_back("hide " + Kelvo::EnumName(type));
     return accept;
   }
   bool IsAdLoaded(Kelvo::ADS::AdType) override { return false; }

@@ -49,6 +49,7 @@ TEST_F(AnimatorTest, ATriggerWaitsForItsTransition) {
   animator_->AddTransition("Fly", "Fly");
   EXPECT_EQ(animator_->CurrentState(), "Fly");
   animator_->Play("Still");
+  animator_->AddTransition("Fly", "Fly");
   EXPECT_EQ(animator_->CurrentState(), "Still") << "the trigger was used up";
 }
 

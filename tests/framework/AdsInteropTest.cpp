@@ -25,11 +25,11 @@ std::string Flag(bool b) { return b ? "true" : "false"; }
 struct TestManager : IAdsManager {
   void InitAds(bool ads_enabled) override { calls.push_back("InitAds " + Flag(ads_enabled)); }
   bool ShowAd(AdType type) override {
-    calls.push_back("ShowAd " + AdTypeName(type));
+    calls.push_back("ShowAd " + EnumName(type));
     return accept;
   }
   bool HideAd(AdType type) override {
-    calls.push_back("HideAd " + AdTypeName(type));
+    calls.push_back("HideAd " + EnumName(type));
     return accept;
   }
   bool IsAdLoaded(AdType) override { return accept; }
@@ -88,13 +88,22 @@ struct Request {
 };
 
 const std::vector<Request> kRequests = {
-    {"ShowBannerAd", [] { AdsInterop::ShowBannerAd(true); }, "ShowAd Small", {"ShowBanner true"},
+    {"ShowBannerAd",
+     [] { AdsInterop::ShowBannerAd(true); },
+     "ShowAd Small",
+     {"ShowBanner true"},
      false},
     {"HideBannerAd", [] { AdsInterop::HideBannerAd(); }, "HideAd Small", {"HideBanner"}, false},
-    {"ShowNativeAd", [] { AdsInterop::ShowNativeAd(false); }, "ShowAd Native",
-     {"ShowNative false"}, false},
+    {"ShowNativeAd",
+     [] { AdsInterop::ShowNativeAd(false); },
+     "ShowAd Native",
+     {"ShowNative false"},
+     false},
     {"HideNativeAd", [] { AdsInterop::HideNativeAd(); }, "HideAd Native", {"HideNative"}, false},
-    {"ShowInterstitialAd", [] { AdsInterop::ShowInterstitialAd(); }, "ShowAd Interstitial", {},
+    {"ShowInterstitialAd",
+     [] { AdsInterop::ShowInterstitialAd(); },
+     "ShowAd Interstitial",
+     {},
      true},
     {"ShowRewarded", [] { AdsInterop::ShowRewarded(); }, "ShowAd Rewarded", {}, true},
     {"InitialiseAds", [] { AdsInterop::InitialiseAds(true); }, "InitAds true", {}, false},
@@ -232,12 +241,14 @@ TEST_F(AdsInteropTest, SafeEventsPassTheirArgumentsUnchanged) {
 
   std::vector<std::pair<AdPosition, std::optional<AdSize>>> banner_refreshes, native_refreshes;
   std::vector<std::string> statuses;
-  AdsInterop::OnRefreshBannerAd = AdsInterop::OnRefreshBannerAd +
+  AdsInterop::OnRefreshBannerAd =
+      AdsInterop::OnRefreshBannerAd +
       [&](AdPosition p, std::optional<AdSize> s) { banner_refreshes.emplace_back(p, s); };
-  AdsInterop::OnRefreshNativeAd = AdsInterop::OnRefreshNativeAd +
+  AdsInterop::OnRefreshNativeAd =
+      AdsInterop::OnRefreshNativeAd +
       [&](AdPosition p, std::optional<AdSize> s) { native_refreshes.emplace_back(p, s); };
   AdsInterop::AdStatusChanged status = [&](AdType t, const std::string& label, bool available) {
-    statuses.push_back(AdTypeName(t) + " " + label + " " + Flag(available));
+    statuses.push_back(EnumName(t) + " " + label + " " + Flag(available));
   };
   AdsInterop::OnStatusChanged = AdsInterop::OnStatusChanged + status;
   HearAll();
@@ -254,8 +265,7 @@ TEST_F(AdsInteropTest, SafeEventsPassTheirArgumentsUnchanged) {
   EXPECT_EQ(banner_refreshes,
             (std::vector<Refresh>{{AdPosition::Bottom_Left, AdSize::Large_banner_320x100},
                                   {AdPosition::Undefined, std::nullopt}}));
-  EXPECT_EQ(native_refreshes,
-            (std::vector<Refresh>{{AdPosition::Middle_Right, AdSize(330, 120)}}));
+  EXPECT_EQ(native_refreshes, (std::vector<Refresh>{{AdPosition::Middle_Right, AdSize(330, 120)}}));
   EXPECT_EQ(heard, (std::vector<std::string>{"AdsEnabled false", "AdsEnabled false"}));
   EXPECT_EQ(statuses, std::vector<std::string>{"Rewarded provider-a true"});
 }
