@@ -25,7 +25,6 @@ class InputScript {
   static std::optional<InputScript> Parse(const std::string& text, std::string& error);
   // Performs every action whose time has come on the player's real clock.
   void RunDue(engine::Player& player);
-  bool finished() const { return next_ >= actions_.size(); }
 
  private:
   std::vector<Action> actions_;

@@ -112,8 +112,10 @@ class DuelBoard : public engine::Component {
     Generate();
     for (const NodeData& node : lvl->node)
       if (Cell* cell = Find(node.Index); cell && !node.Enable) cell->gameObject()->SetActive(false);
-    PlaceTreasures(*lvl);
-    PlaceStones(*lvl);
+    if (const std::optional<FootprintMasks> masks = FootprintMasks::Load()) {
+      PlaceTreasures(*lvl, *masks);
+      PlaceStones(*lvl, *masks);
+    }
     return true;
   }
 
@@ -121,12 +123,10 @@ class DuelBoard : public engine::Component {
   // Each piece is centred on its anchor cell; every cell of its turned footprint points at it.
   // Only placed pieces count towards the total, so a refused one cannot keep the duel from
   // ending.
-  void PlaceTreasures(const LvlData& lvl) {
-    const std::optional<FootprintMasks> masks = FootprintMasks::Load();
-    if (!masks) return;
+  void PlaceTreasures(const LvlData& lvl, const FootprintMasks& masks) {
     for (const NodeData& node : lvl.node) {
       if (!node.Enable || !node.HasTreasure || node.typeTreasure == TypeTreasure::None) continue;
-      const ArrayLayout* map = masks->Treasure(node.typeTreasure);
+      const ArrayLayout* map = masks.Treasure(node.typeTreasure);
       Cell* anchor = Find(node.Index);
       if (!map || !anchor) {
         Refuse("piece", node.Index);
@@ -146,12 +146,10 @@ class DuelBoard : public engine::Component {
   }
 
   // Each stone lies on its anchor cell's turned footprint; every cell of it holds the stone.
-  void PlaceStones(const LvlData& lvl) {
-    const std::optional<FootprintMasks> masks = FootprintMasks::Load();
-    if (!masks) return;
+  void PlaceStones(const LvlData& lvl, const FootprintMasks& masks) {
     for (const NodeData& node : lvl.node) {
       if (!node.Enable || !node.HasStone || node.typeStone == TypeStone::None) continue;
-      const ArrayLayout* map = masks->Stone(node.typeStone);
+      const ArrayLayout* map = masks.Stone(node.typeStone);
       Cell* anchor = Find(node.Index);
       if (!map || !anchor) {
         Refuse("stone", node.Index);

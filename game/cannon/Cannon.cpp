@@ -4,7 +4,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/input/Input.h"
-#include "engine/storage/Resources.h"
 #include "framework/services/DelayedCallHandler.h"
 #include "game/cannon/Cannonball.h"
 
@@ -45,12 +44,9 @@ void Cannon::Update() {
 
 void Cannon::Shoot() {
   HoleController3* target = needBreak.front().get();
-  GameObject* go = target ? Resources::Instantiate(PrefabCannonball) : nullptr;
-  Cannonball* ball = go ? go->GetComponent<Cannonball>() : nullptr;
+  if (!target) Log::Error("Cannon: its target box is gone");
+  Cannonball* ball = target ? Cannonball::Spawn(PrefabCannonball, "Cannon") : nullptr;
   if (!ball) {
-    Log::Error(target ? "Cannon: the template \"" + PrefabCannonball + "\" holds no cannonball"
-                      : std::string("Cannon: its target box is gone"));
-    if (go) Object::Destroy(go);
     needBreak.erase(needBreak.begin());
     if (needBreak.empty()) FinishTurn(0);
     return;

@@ -8,11 +8,22 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/storage/Resources.h"
 
 using namespace engine;
 
 void Cannonball::Awake() {
   RegisterMethod("Complete", [this] { Complete(); });
+}
+
+Cannonball* Cannonball::Spawn(const std::string& name, const std::string& shooter) {
+  GameObject* go = Resources::Instantiate(name);
+  auto* ball = go ? go->GetComponent<Cannonball>() : nullptr;
+  if (!ball) {
+    Log::Error(shooter + ": the template \"" + name + "\" holds no cannonball");
+    if (go) Object::Destroy(go);
+  }
+  return ball;
 }
 
 float Cannonball::Shot(HoleController3* target, Vector3 cannonEnd, bool isRuvo) {

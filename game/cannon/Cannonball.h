@@ -2,6 +2,8 @@
 // for the digger who fired it, or just lands on a plain target.
 #pragma once
 
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -21,6 +23,9 @@ class Cannonball : public engine::Component {
   engine::Ref<HoleController3> hole;
   bool isRuvoShot = false;
 
+  // A new ball from the template `name`; none, with the failure logged for `shooter`, when the
+  // template makes no ball.
+  static Cannonball* Spawn(const std::string& name, const std::string& shooter);
   // Launches from `cannonEnd` at the cell; the flight time in seconds. A cell out of reach at
   // this angle is logged and dug without a flight (time 0), so the turn still ends.
   float Shot(HoleController3* hole, engine::Vector3 cannonEnd, bool isRuvoShot);

@@ -16,6 +16,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "framework/services/DelayedCallHandler.h"
+#include "game/cells/CellPictures.h"
 #include "game/levels/Index.h"
 #include "game/stones/DuelStone.h"
 
@@ -23,8 +24,6 @@ template <typename Cell, typename PieceT>
 class DuelHole : public engine::Component {
  public:
   using Piece = PieceT;
-  static constexpr float kFadeDelay = 1.5f;
-  static constexpr float kFadeSeconds = 1;
 
   engine::Ref<engine::SpriteRenderer> ImageCros;
   engine::Ref<engine::Image> Hole;
@@ -51,7 +50,9 @@ class DuelHole : public engine::Component {
   bool CanMark() const { return CanMarkSometime() && countInterfereOnMe == 0; }
   bool IsMarked() const { return isMarked && !isDiged; }
   // Dug: its hole shows, with or without part of a piece.
-  bool HoleShown() const { return Shown(Hole.get()) || Shown(HoleWithTreasure.get()); }
+  bool HoleShown() const {
+    return CellPictures::Shown(Hole.get()) || CellPictures::Shown(HoleWithTreasure.get());
+  }
 
   void Awake() override {
     RegisterMethod("Swamp", [this] { Swamp(); });
@@ -76,7 +77,7 @@ class DuelHole : public engine::Component {
   }
   void CoverHole() {
     covered = true;
-    if (Shown(ImageCros.get())) FadeAndOf(ImageCros.get());
+    if (CellPictures::Shown(ImageCros.get())) FadeAndOf(ImageCros.get());
     isMarked = false;
   }
   void UncoverHole() { covered = false; }
@@ -93,9 +94,9 @@ class DuelHole : public engine::Component {
   }
   void Swamp() {
     SandWind->Play();
-    if (Shown(ImageCros.get())) FadeAndOf(ImageCros.get());
-    if (Shown(Hole.get()) && !extractedTreasure) self().FadePicture(Hole.get());
-    if (Shown(HoleWithTreasure.get())) {
+    if (CellPictures::Shown(ImageCros.get())) FadeAndOf(ImageCros.get());
+    if (CellPictures::Shown(Hole.get()) && !extractedTreasure) self().FadePicture(Hole.get());
+    if (CellPictures::Shown(HoleWithTreasure.get())) {
       Shiny->Stop();
       self().FadePicture(HoleWithTreasure.get());
     }
@@ -118,30 +119,14 @@ class DuelHole : public engine::Component {
 
   // Fades a picture out after a pause, then hides it at full alpha, so it shows opaque next time.
   template <typename Picture>
-  static void FadeAndOf(Picture* picture, float delay = kFadeDelay, float seconds = kFadeSeconds) {
-    engine::Ref<Picture> p = picture;
-    const engine::Color opaque{picture->color.r, picture->color.g, picture->color.b, 1};
-    engine::Color clear = picture->color;
-    clear.a = 0;
-    engine::Tweens::To(
-        picture, [p] { return p->color; }, [p](engine::Color c) { p->color = c; }, clear, seconds)
-        ->SetDelay(delay)
-        ->OnComplete([p, opaque] {
-          if (!p) return;
-          p->gameObject()->SetActive(false);
-          p->color = opaque;
-        });
+  static void FadeAndOf(Picture* picture, float delay = CellPictures::kFadeDelay,
+                        float seconds = CellPictures::kFadeSeconds) {
+    CellPictures::FadeAndOf(picture, delay, seconds);
   }
 
   void OnMouseDown() override { Mark(); }
 
  protected:
-  static bool Shown(const engine::Component* picture) {
-    return picture && picture->gameObject()->activeSelf();
-  }
-  static void Show(engine::Component* picture, bool shown) {
-    picture->gameObject()->SetActive(shown);
-  }
   static void Play(const char* sound) {
     if (sound) Kelvo::AudioController::PlaySound(sound, Kelvo::StreamGroup::FX, 1, false);
   }
@@ -151,11 +136,11 @@ class DuelHole : public engine::Component {
   // The pictures and effects every duel cell has, hidden, under `parent`.
   void AssembleShared(engine::Transform* parent) {
     ImageCros = Part<engine::SpriteRenderer>("ImageCros", parent);
-    Show(ImageCros.get(), false);
+    CellPictures::Show(ImageCros.get(), false);
     Hole = Part<engine::Image>("Hole", parent);
-    Show(Hole.get(), false);
+    CellPictures::Show(Hole.get(), false);
     HoleWithTreasure = Part<engine::Image>("HoleWithTreasure", parent);
-    Show(HoleWithTreasure.get(), false);
+    CellPictures::Show(HoleWithTreasure.get(), false);
     Shiny = Part<engine::ParticleSystem>("Shiny", parent);
     Shiny->loop = true;
     ParticleDig = Part<engine::ParticleSystem>("ParticleDig", parent);

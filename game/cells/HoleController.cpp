@@ -5,8 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/ui/UITweens.h"
 #include "framework/services/DelayedCallHandler.h"
+#include "game/cells/CellPictures.h"
 #include "game/stones/StoneController.h"
 
 std::function<int()> HoleController::ShovelCount;
@@ -16,14 +16,16 @@ void HoleController::Awake() {
   RegisterMethod("Swamp", [this] { Swamp(); });
 }
 
-bool HoleController::IsDug() const { return Shown(Hole) || Shown(HoleWithTreasure); }
+bool HoleController::IsDug() const {
+  return CellPictures::Shown(Hole.get()) || CellPictures::Shown(HoleWithTreasure.get());
+}
 
 void HoleController::Mark() {
   const int shovels = ShovelCount ? ShovelCount() : 0;
   if (covered || extractedTreasure || UnderStone || isMarked || shovels == 0 ||
       countInterfereOnMe != 0)
     return;
-  Show(ImageCros, true);
+  CellPictures::Show(ImageCros.get(), true);
   isMarked = true;
   if (Use1Shovel) Use1Shovel();
 }
@@ -31,18 +33,18 @@ void HoleController::Mark() {
 void HoleController::Dig() {
   // A critter on the cell keeps the mark waiting for a later dig.
   if (!isMarked || countInterfereOnMe > 0) return;
-  Show(ImageCros, false);
-  Show(Hole, true);
+  CellPictures::Show(ImageCros.get(), false);
+  CellPictures::Show(Hole.get(), true);
   if (ParticleDig) ParticleDig->Play(true);
   for (const auto& stone : Stone) {
     if (!stone) continue;
     stone->Dig(this);
-    Show(Hole, true);
+    CellPictures::Show(Hole.get(), true);
   }
   if (Treasure) {
-    Show(HoleWithTreasure, true);
+    CellPictures::Show(HoleWithTreasure.get(), true);
     if (Shiny) Shiny->Play();
-    Show(Hole, false);
+    CellPictures::Show(Hole.get(), false);
     Treasure->Dig(this);
   }
   isMarked = false;
@@ -50,15 +52,15 @@ void HoleController::Dig() {
 
 void HoleController::CoverHole() {
   covered = true;
-  if (Shown(ImageCros)) FadeAndOf(ImageCros.get());
+  if (CellPictures::Shown(ImageCros.get())) FadeAndOf(ImageCros.get());
   isMarked = false;
 }
 
 void HoleController::ExtractTreasure(bool enableHole) {
   extractedTreasure = true;
-  Show(HoleWithTreasure, false);
+  CellPictures::Show(HoleWithTreasure.get(), false);
   if (Shiny) Shiny->Stop();
-  Show(Hole, enableHole);
+  CellPictures::Show(Hole.get(), enableHole);
   Treasure = nullptr;
   for (const auto& stone : Stone)
     if (stone) stone->DigBesideTreasure();
@@ -71,9 +73,9 @@ float HoleController::Swamp(float delay) {
 
 void HoleController::Swamp() {
   if (SandWind) SandWind->Play();
-  if (Shown(ImageCros)) FadeAndOf(ImageCros.get());
-  if (Shown(Hole) && !extractedTreasure) FadeAndOf(Hole.get());
-  if (Shown(HoleWithTreasure)) {
+  if (CellPictures::Shown(ImageCros.get())) FadeAndOf(ImageCros.get());
+  if (CellPictures::Shown(Hole.get()) && !extractedTreasure) FadeAndOf(Hole.get());
+  if (CellPictures::Shown(HoleWithTreasure.get())) {
     if (Shiny) Shiny->Stop();
     FadeAndOf(HoleWithTreasure.get());
   }
@@ -116,33 +118,15 @@ void HoleController::ShowHintsDig() {
   Kelvo::DelayedCallHandler::Invoke(
       this,
       [self] {
-        if (self && !self->isMarked) Show(self->ImageCros, true);
+        if (self && !self->isMarked) CellPictures::Show(self->ImageCros.get(), true);
       },
       1);
   Kelvo::DelayedCallHandler::Invoke(
       this,
       [self] {
-        if (self && !self->isMarked) Show(self->ImageCros, false);
+        if (self && !self->isMarked) CellPictures::Show(self->ImageCros.get(), false);
       },
       3);
 }
 
-void HoleController::FadeAndOf(engine::Image* img) {
-  const engine::Color color = img->color;
-  engine::Ref<engine::Image> target(img);
-  engine::UITweens::ToColor(img, {color.r, color.g, color.b, 0}, 1)
-      ->SetDelay(1.5f)
-      ->OnComplete([target, color] {
-        if (!target) return;
-        target->gameObject()->SetActive(false);
-        target->color = {color.r, color.g, color.b, 1};
-      });
-}
-
-bool HoleController::Shown(const engine::Ref<engine::Image>& img) {
-  return img && img->gameObject()->activeSelf();
-}
-
-void HoleController::Show(const engine::Ref<engine::Image>& img, bool shown) {
-  if (img) img->gameObject()->SetActive(shown);
-}
+void HoleController::FadeAndOf(engine::Image* img) { CellPictures::FadeAndOf(img); }

@@ -76,6 +76,4 @@ class HoleController : public engine::Component {
   void OnMouseDown() override { Mark(); }
 
  private:
-  static bool Shown(const engine::Ref<engine::Image>& img);
-  static void Show(const engine::Ref<engine::Image>& img, bool shown);
 };

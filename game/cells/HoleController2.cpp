@@ -40,20 +40,20 @@ void HoleController2::Dig(bool isRuvoDig) {
   isDiged = true;
   Play(kDigSound);
   ShovelMark->state().SetAnimation(0, "Idle", false);
-  Show(Hole.get(), true);
+  CellPictures::Show(Hole.get(), true);
   ParticleDig->Play();
   if (!Treasure) return;
-  Show(HoleWithTreasure.get(), true);
+  CellPictures::Show(HoleWithTreasure.get(), true);
   Shiny->Play();
-  Show(Hole.get(), false);
+  CellPictures::Show(Hole.get(), false);
   Treasure->Dig(this, isRuvoDig);
 }
 
 void HoleController2::ExtractTreasure(bool enableHole) {
   extractedTreasure = true;
-  Show(HoleWithTreasure.get(), false);
+  CellPictures::Show(HoleWithTreasure.get(), false);
   Shiny->Stop();
-  Show(Hole.get(), enableHole);
+  CellPictures::Show(Hole.get(), enableHole);
   Treasure = nullptr;
 }
 

@@ -29,7 +29,7 @@ void HoleController3::Start() {
 
 void HoleController3::Dig(bool isRuvoDig) {
   if (!isMarked || isDiged || HoleShown()) return;
-  Show(ImageCros.get(), false);
+  CellPictures::Show(ImageCros.get(), false);
   if (countInterfereOnMe > 0 || StoneLies()) {
     if (countInterfereOnMe == 0) Stone->ExtractStone(false);
     isMarked = false;
@@ -38,7 +38,7 @@ void HoleController3::Dig(bool isRuvoDig) {
   isDiged = true;
   FadePicture(Box.get());
   Play(kDigSound);
-  Show(Hole.get(), true);
+  CellPictures::Show(Hole.get(), true);
   ParticleDig->Play();
   if (Treasure) Treasure->Dig(this, isRuvoDig);
 }

@@ -32,6 +32,6 @@ class HoleController3 : public DuelHole<HoleController3, TreasureController3> {
 
   // A chain of boxes bobs with its anchor box.
   engine::Transform* StoneParent() const { return AnimatedChild.get(); }
-  void ShowMark(bool) { Show(ImageCros.get(), true); }
+  void ShowMark(bool) { CellPictures::Show(ImageCros.get(), true); }
   void FadePicture(engine::Image* picture) { FadeAndOf(picture, 0, kQuickFade); }
 };

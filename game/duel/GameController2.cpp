@@ -42,6 +42,16 @@ engine::Vector3 PositionOf(const engine::Component* c) {
   return c ? c->transform()->position() : engine::Vector3{};
 }
 
+engine::Vector3 RuvoBarPosition() {
+  return GameController2::instance ? PositionOf(GameController2::instance->RuvoBar.get())
+                                   : engine::Vector3{};
+}
+
+engine::Vector3 PirateBarPosition() {
+  return GameController2::instance ? PositionOf(GameController2::instance->PirateBar.get())
+                                   : engine::Vector3{};
+}
+
 }  // namespace
 
 int GameController2::CountTreasure() const { return Builder ? Builder->CountTreasure : 0; }
@@ -56,19 +66,14 @@ void GameController2::Awake() {
   HoleController2::Use1Shovel = [] {
     if (instance) instance->Use1Shovel();
   };
-  HoleController2::RuvoBarPosition = [] {
-    return instance ? PositionOf(instance->RuvoBar.get()) : engine::Vector3{};
-  };
-  HoleController2::PirateBarPosition = [] {
-    return instance ? PositionOf(instance->PirateBar.get()) : engine::Vector3{};
-  };
+  HoleController2::RuvoBarPosition = RuvoBarPosition;
+  HoleController2::PirateBarPosition = PirateBarPosition;
   using Piece = TreasureController2;
-  Piece::AddScore = [](bool isRuvoDig, int points) {
-    if (!instance) return;
-    if (points == 1)
-      instance->DugUpCoin(isRuvoDig);
-    else
-      instance->DigUpTreasure(isRuvoDig);
+  Piece::DigUpTreasure = [](bool isRuvoDig) {
+    if (instance) instance->DigUpTreasure(isRuvoDig);
+  };
+  Piece::DugUpCoin = [](bool isRuvoDig) {
+    if (instance) instance->DugUpCoin(isRuvoDig);
   };
   Piece::SayTreasure = [](bool isRuvoDig) {
     if (!instance) return;
@@ -80,18 +85,22 @@ void GameController2::Awake() {
   Piece::SlotPosition = [](Piece::MyType type, bool isRuvoDig) {
     if (!instance) return engine::Vector3{};
     if (type == Piece::MyType::ShovelBonus)
-      return PositionOf(isRuvoDig ? instance->RuvoBar.get() : instance->PirateBar.get());
+      return isRuvoDig ? RuvoBarPosition() : PirateBarPosition();
     return PositionOf(isRuvoDig ? instance->LibraRuvo.get() : instance->LibraPirate.get());
   };
   Piece::AddTween = [](engine::TweenHandle tween) {
     if (instance) instance->AddTween(std::move(tween));
   };
+  Libra::SayLibraHP = [] {
+    if (instance) instance->SayLibraHP();
+  };
+  Libra::SayLibraPR = [] {
+    if (instance) instance->SayLibraPR();
+  };
   Dice::Controller = {
       .GetMass = [] { return instance ? instance->GetMass() : std::pair<float, float>{}; },
-      .RuvoBarPosition =
-          [] { return instance ? PositionOf(instance->RuvoBar.get()) : engine::Vector3{}; },
-      .PirateBarPosition =
-          [] { return instance ? PositionOf(instance->PirateBar.get()) : engine::Vector3{}; },
+      .RuvoBarPosition = RuvoBarPosition,
+      .PirateBarPosition = PirateBarPosition,
       .AddShovelToBar =
           [] {
             if (instance) instance->AddShovelToBar();
@@ -110,10 +119,13 @@ void GameController2::OnDisable() {
   HoleController2::Use1Shovel = nullptr;
   HoleController2::RuvoBarPosition = nullptr;
   HoleController2::PirateBarPosition = nullptr;
-  TreasureController2::AddScore = nullptr;
+  TreasureController2::DigUpTreasure = nullptr;
+  TreasureController2::DugUpCoin = nullptr;
   TreasureController2::SayTreasure = nullptr;
   TreasureController2::SlotPosition = nullptr;
   TreasureController2::AddTween = nullptr;
+  Libra::SayLibraHP = nullptr;
+  Libra::SayLibraPR = nullptr;
   Dice::Controller = {};
 }
 

@@ -4,8 +4,6 @@
 // where it runs; `Cells` are the cell kinds it digs.
 #pragma once
 
-#include <algorithm>
-#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
@@ -15,7 +13,6 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
@@ -23,6 +20,7 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/hero/DigRun.h"
+#include "game/hero/DiggerPose.h"
 
 template <typename Self, typename Builder, typename... Cells>
 class DuelHero : public engine::Component {
@@ -44,8 +42,7 @@ class DuelHero : public engine::Component {
 
   void FinishDig() {
     if (onFinish_) std::exchange(onFinish_, nullptr)();
-    Animator->state().SetAnimation(0, "SitDown", false);
-    Animator->state().AddAnimation(0, "SitDownCycle", true, 0);
+    DiggerPose::SitDown(*Animator);
   }
 
   void StandUp() {
@@ -74,13 +71,10 @@ class DuelHero : public engine::Component {
       FinishDig();
       Col->set_enabled(false);
     }
-    engine::AnimationState& state = Animator->state();
-    if (!state.GetCurrent(0))
-      state.SetAnimation(0, "Idle" + std::to_string(engine::Random::Range(1, 6)), false);
+    DiggerPose::IdleWhenEmpty(*Animator);
     const engine::Vector2 pos = transform()->position().xy();
     if constexpr (Self::kFacesLeft) Animator->skeleton().set_flipX(pos.x < prevPos.x);
-    const float sideways = std::abs(pos.x - prevPos.x);
-    Animator->timeScale = sideways > 0 ? sideways / 0.09f : 1;
+    DiggerPose::MatchPace(*Animator, prevPos.x, pos.x);
     prevPos = pos;
   }
 

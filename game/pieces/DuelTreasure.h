@@ -19,8 +19,10 @@ class DuelTreasure : public BuriedPiece<Piece, Cell> {
  public:
   enum class MyType { Treasure = 0, Coin = 1, ShovelBonus = 2 };
 
-  // Adds points to the digger's score; set by the duel controller while it runs.
-  static inline std::function<void(bool isRuvoDig, int points)> AddScore;
+  // The rewards of a treasure and of a coin on landing, the digger's score growing by 2 or 1;
+  // set by the duel controller while it runs.
+  static inline std::function<void(bool isRuvoDig)> DigUpTreasure;
+  static inline std::function<void(bool isRuvoDig)> DugUpCoin;
   // World position of the digger's pan or shovel bar; unset, the piece lands where it is.
   static inline std::function<engine::Vector3(MyType type, bool isRuvoDig)> SlotPosition;
   // The duel controller's remark on a find by either side; set by it while it runs.
@@ -62,9 +64,9 @@ class DuelTreasure : public BuriedPiece<Piece, Cell> {
       this->FlyAfterFirstExplanation(engine::GameObject::FindObjectOfType<PumbleGame>(), "hintsS",
                                      "hp - 18", to);
     } else {
-      const int points = _Type == MyType::Coin ? 1 : 2;
-      this->callback = [isRuvoDig, points] {
-        if (AddScore) AddScore(isRuvoDig, points);
+      const auto& reward = _Type == MyType::Coin ? DugUpCoin : DigUpTreasure;
+      this->callback = [&reward, isRuvoDig] {
+        if (reward) reward(isRuvoDig);
       };
       this->MoveToSlot(to);
       if (_Type == MyType::Coin && this->Shiny) this->Shiny->Play();

@@ -2,20 +2,20 @@
 // their bar, standing up for its turn, and an animation speed that follows its sideways pace.
 #pragma once
 
-#include <cmath>
-
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "game/dice/Dice.h"
 #include "game/duel/Bar.h"
+#include "game/hero/DiggerPose.h"
 
 template <typename Builder>
 class DuelPirate : public engine::Component {
  public:
   // Seconds from the throw of the pirate's die to its marking: the die's whole life, so every
   // icon it shows has landed.
-  static constexpr float kMarkDelay = 3.9f;
+  static constexpr float kMarkDelay = Dice::kLifetime;
 
   engine::Ref<engine::SkeletonAnimation> Animator;
   engine::Ref<Builder> lvl;
@@ -39,8 +39,7 @@ class DuelPirate : public engine::Component {
 
   void Update() override {
     const engine::Vector2 pos = transform()->position().xy();
-    const float sideways = std::abs(pos.x - prevPos.x);
-    Animator->timeScale = sideways > 0 ? sideways / 0.09f : 1;
+    DiggerPose::MatchPace(*Animator, prevPos.x, pos.x);
     prevPos = pos;
     if (PirateBar) PirateBar->Set(CanDigHole);
   }

@@ -13,6 +13,7 @@
 #include "engine/storage/Resources.h"
 #include "game/dice/Dice.h"
 #include "game/duel/GameController2.h"
+#include "game/hero/DiggerPose.h"
 #include "game/pirate/PirateLine.h"
 #include "game/pirate/PirateMarks.h"
 
@@ -62,8 +63,7 @@ void Pirate::FinishDig() {
   } else {
     Log::Error("Pirate: no beach duel is running to take back the turn");
   }
-  Animator->state().SetAnimation(0, "SitDown", false);
-  Animator->state().AddAnimation(0, "SitDownCycle", true, 0);
+  DiggerPose::SitDown(*Animator);
 }
 
 void Pirate::Update() {
@@ -73,9 +73,7 @@ void Pirate::Update() {
     FinishDig();
     Col->set_enabled(false);
   }
-  AnimationState& state = Animator->state();
-  if (!state.GetCurrent(0))
-    state.SetAnimation(0, "Idle" + std::to_string(Random::Range(1, 6)), false);
+  DiggerPose::IdleWhenEmpty(*Animator);
   // Unflipped only while moving right.
   Animator->skeleton().set_flipX(!(transform()->position().x > prevPos.x));
   DuelPirate::Update();

@@ -77,14 +77,23 @@ void GameOverController::Update() {
   objRays->transform()->localEulerAngles.z += rotationSpeed * engine::Time::unscaledDeltaTime();
 }
 
+namespace {
+
+void AppendPositions(const std::vector<Ref<engine::Transform>>& points,
+                     std::vector<engine::Vector3>& to) {
+  for (const Ref<engine::Transform>& point : points) to.push_back(point->position());
+}
+
+}  // namespace
+
 void GameOverController::TransformToPositionRuve(
     const std::vector<Ref<engine::Transform>>& points) {
-  for (const Ref<engine::Transform>& point : points) vecRuve.push_back(point->position());
+  AppendPositions(points, vecRuve);
 }
 
 void GameOverController::TransformToPositionPirate(
     const std::vector<Ref<engine::Transform>>& points) {
-  for (const Ref<engine::Transform>& point : points) vecPirate.push_back(point->position());
+  AppendPositions(points, vecPirate);
 }
 
 engine::Routine GameOverController::Ruve_Win(bool isDraw) {

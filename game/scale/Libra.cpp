@@ -1,9 +1,6 @@
 #include "game/scale/Libra.h"
 
 #include "engine/core/ProcessState.h"
-#include "framework/buffer/BufferConsts.h"
-#include "framework/buffer/BufferManager.h"
-#include "game/duel/GameController2.h"
 
 std::function<void()> Libra::SayLibraHP;
 std::function<void()> Libra::SayLibraPR;
@@ -39,14 +36,10 @@ constexpr Tip kTips[3][3] = {
 int Row(Libra::pos p) { return static_cast<int>(p) + 1; }
 
 void React(Reaction reaction) {
-  const bool beach = Kelvo::BufferManager::GetVar<int>(Kelvo::BufferConsts::Vars::TypeGame) == 2;
-  if (reaction == Reaction::Hero) {
-    if (beach && GameController2::instance) GameController2::instance->SayLibraHP();
-    if (!beach && Libra::SayLibraHP) Libra::SayLibraHP();
-  } else if (reaction == Reaction::Pirate) {
-    if (beach && GameController2::instance) GameController2::instance->SayLibraPR();
-    if (!beach && Libra::SayLibraPR) Libra::SayLibraPR();
-  }
+  const auto& say = reaction == Reaction::Hero     ? Libra::SayLibraHP
+                    : reaction == Reaction::Pirate ? Libra::SayLibraPR
+                                                   : nullptr;
+  if (say) say();
 }
 
 }  // namespace

@@ -12,9 +12,8 @@ class Libra : public engine::Component {
  public:
   enum class pos { Left = -1, Balance = 0, Right = 1 };
 
-  // The sea duel's reactions when the hero or the pirate takes the lead. Set by the sea-duel
-  // controller while it runs; unset, the scale of the sea duel tips in silence. The beach
-  // duel's reactions go to its controller.
+  // The running duel's reactions when the hero or the pirate takes the lead, set by its turn
+  // controller; unset, the scale tips in silence.
   static std::function<void()> SayLibraHP;
   static std::function<void()> SayLibraPR;
 

@@ -9,15 +9,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/skeleton/SkeletonAnimation.h"
-#include "framework/buffer/BufferConsts.h"
-#include "framework/buffer/BufferManager.h"
 #include "game/duel/GameController2.h"
 #include "game/scale/Libra.h"
 #include "tests/support/PlayerTest.h"
 
 using namespace engine;
-using Kelvo::BufferConsts;
-using Kelvo::BufferManager;
 
 namespace {
 
@@ -39,7 +35,6 @@ class LibraTest : public testing_support::PlayerTest {
     libra_->_Animator->skeletonDataName = "libra";
   }
   void SeaDuel() {
-    BufferManager::SetVar(BufferConsts::Vars::TypeGame, 3);
     Libra::SayLibraHP = [this] { reactions_ += "hero "; };
     Libra::SayLibraPR = [this] { reactions_ += "pirate "; };
   }
@@ -108,10 +103,7 @@ TEST_F(LibraTest, ScoresOfADuelTipTheScaleStepByStep) {
 }
 
 TEST_F(LibraTest, BeachDuelReactionsGoToItsController) {
-  BufferManager::SetVar(BufferConsts::Vars::TypeGame, 2);
-  Libra::SayLibraHP = [this] { reactions_ += "hero "; };
-  Libra::SayLibraPR = [this] { reactions_ += "pirate "; };
-  libra_->Set(1, 0);  // no beach controller running: nobody is asked
+  libra_->Set(1, 0);  // no duel running: nobody is asked
   libra_->prevPos = Libra::pos::Balance;
   auto* duel = GameObject::Create("Game")->AddComponent<GameController2>();
   libra_->Set(2, 0);
@@ -119,7 +111,10 @@ TEST_F(LibraTest, BeachDuelReactionsGoToItsController) {
   EXPECT_FALSE(duel->hintsLibraPR);
   libra_->Set(2, 3);
   EXPECT_TRUE(duel->hintsLibraPR);
-  EXPECT_EQ(reactions_, "");
+  // Gone with its controller.
+  Object::Destroy(duel->gameObject());
+  player().Step();
+  EXPECT_FALSE(Libra::SayLibraHP);
 }
 
 }  // namespace

@@ -32,7 +32,8 @@ class PieceTest : public testing_support::PlayerTest {
     b_->Generate();
   }
   ~PieceTest() override {
-    TreasureController2::AddScore = nullptr;
+    TreasureController2::DigUpTreasure = nullptr;
+    TreasureController2::DugUpCoin = nullptr;
     TreasureController2::SlotPosition = nullptr;
   }
   TreasureController2* Bury(TypeTreasure type, const std::vector<Index>& offsets,
@@ -73,9 +74,7 @@ TEST_F(PieceTest, ComesUpOnlyWhenEveryDistinctCellIsDug) {
 
 TEST_F(PieceTest, FliesToTheDiggersSlotAndPaysOnLanding) {
   int ruvo = 0, pirate = 0;
-  TreasureController2::AddScore = [&](bool isRuvoDig, int points) {
-    (isRuvoDig ? ruvo : pirate) += points;
-  };
+  TreasureController2::DugUpCoin = [&](bool isRuvoDig) { ++(isRuvoDig ? ruvo : pirate); };
   TreasureController2::SlotPosition = [](TreasureController2::MyType, bool isRuvoDig) {
     return engine::Vector3{isRuvoDig ? -5.f : 5.f, 0, 0};
   };
@@ -130,8 +129,10 @@ TEST_F(PieceTest, ShippedLevelsPointEveryFootprintCellAtItsPiece) {
       }
       EXPECT_GT(pieces, 0);
     };
-    if (beach) check(engine::GameObject::Create("B")->AddComponent<LevelBuilder2>());
-    else check(engine::GameObject::Create("S")->AddComponent<LevelBuilder3>());
+    if (beach)
+      check(engine::GameObject::Create("B")->AddComponent<LevelBuilder2>());
+    else
+      check(engine::GameObject::Create("S")->AddComponent<LevelBuilder3>());
   }
 }
 
