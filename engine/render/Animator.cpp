@@ -11,7 +11,7 @@
 namespace engine {
 
 void Animator::AddState(const std::string& name, State state) {
-  if (states_.empty()) layers_[0] = {name, Time::timeAsDouble(), 0};
+  if (states_.empty()) layers_[0] = {name, Now(), 0};
   states_[name] = state;
 }
 
@@ -26,11 +26,20 @@ void Animator::Play(const std::string& state, int layer, float normalizedTime) {
     Log::Error("Animator: " + gameObject()->name() + " has no state \"" + state + "\"");
     return;
   }
-  layers_[layer] = {state, Time::timeAsDouble(), normalizedTime};
+  layers_[layer] = {state, Now(), normalizedTime};
   if (found->second.activeChild < 0) return;
   Transform* t = transform();
   for (int i = 0; i < t->childCount(); ++i)
     t->GetChild(i)->gameObject()->SetActive(i == found->second.activeChild);
+}
+
+void Animator::set_updateMode(AnimatorUpdateMode mode) {
+  if (mode == updateMode_) return;
+  for (auto& [layer, playing] : layers_)
+    playing.startNormalized = static_cast<float>(Elapsed(playing));
+  updateMode_ = mode;
+  const double now = Now();
+  for (auto& [layer, playing] : layers_) playing.startedAt = now;
 }
 
 void Animator::SetTrigger(const std::string& trigger) {
@@ -46,11 +55,20 @@ std::string Animator::CurrentState(int layer) const {
 float Animator::NormalizedTime(int layer) const {
   auto found = layers_.find(layer);
   if (found == layers_.end()) return 0;
-  const Playing& p = found->second;
-  const State& state = states_.at(p.state);
-  const double t =
-      p.startNormalized + (Time::timeAsDouble() - p.startedAt) / std::max(state.length, 1e-6f);
-  return static_cast<float>(state.loop ? t - std::floor(t) : t);
+  const double t = Elapsed(found->second);
+  return static_cast<float>(states_.at(found->second.state).loop ? t - std::floor(t) : t);
+}
+
+double Animator::Now() const {
+  // Unscaled time is read in single precision only: finer than a frame for the first days of
+  // a run.
+  return updateMode_ == AnimatorUpdateMode::UnscaledTime ? Time::unscaledTime()
+                                                         : Time::timeAsDouble();
+}
+
+double Animator::Elapsed(const Playing& playing) const {
+  const float length = std::max(states_.at(playing.state).length, 1e-6f);
+  return playing.startNormalized + (Now() - playing.startedAt) / length;
 }
 
 void Animator::ConsumeTriggers() {

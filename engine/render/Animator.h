@@ -1,6 +1,6 @@
 // A state-machine animator stand-in: named states with a length, played on layers from a
-// normalized time; triggers that move a layer to another state; and states whose clip switches
-// on one child of the object (and off the others), as a die shows one face.
+// normalized time on game or real time; triggers that move a layer to another state; and states
+// whose clip switches on one child of the object (and off the others), as a die shows one face.
 #pragma once
 
 #include <map>
@@ -10,6 +10,9 @@
 #include "engine/core/Component.h"
 
 namespace engine {
+
+// Game time stops while the game is paused; unscaled time does not.
+enum class AnimatorUpdateMode { Normal, UnscaledTime };
 
 class Animator : public Component {
  public:
@@ -32,6 +35,10 @@ class Animator : public Component {
   // otherwise.
   void SetTrigger(const std::string& trigger);
 
+  AnimatorUpdateMode updateMode() const { return updateMode_; }
+  // Every layer goes on from where it is, on the new clock.
+  void set_updateMode(AnimatorUpdateMode mode);
+
   // Empty before anything has played on the layer.
   std::string CurrentState(int layer = 0) const;
   // Grows past 1 once a state that does not loop has ended; the fraction of the loop else.
@@ -44,11 +51,15 @@ class Animator : public Component {
     float startNormalized = 0;
   };
   void ConsumeTriggers();
+  double Now() const;
+  // The layer's normalized time before a loop wraps it.
+  double Elapsed(const Playing& playing) const;
 
   std::map<std::string, State> states_;
   std::map<std::string, std::string> transitions_;
   std::set<std::string> triggers_;
   std::map<int, Playing> layers_;
+  AnimatorUpdateMode updateMode_ = AnimatorUpdateMode::Normal;
 };
 
 }  // namespace engine

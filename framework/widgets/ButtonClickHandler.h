@@ -1,4 +1,5 @@
-// Base of the button handlers: the button of the same object calls OnButtonClick.
+// Base of the button handlers: the button of the same object calls OnButtonClick, and an
+// animator of the object runs on real time.
 #pragma once
 
 #include "engine/core/Component.h"

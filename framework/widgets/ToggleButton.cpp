@@ -3,6 +3,7 @@
 
 #include <cassert>
 
+#include "engine/render/Animator.h"
 #include "framework/widgets/RectTransformUtils.h"
 
 namespace Kelvo {
@@ -15,6 +16,9 @@ void ToggleButton::Awake() {
   toggle->onValueChanged.Subscribe([self = engine::Ref<ToggleButton>(this)](bool val) {
     if (self) self->OnValueChanged(val);
   });
+  // Press animations run on while the game is paused.
+  if (auto* animator = GetComponent<engine::Animator>())
+    animator->set_updateMode(engine::AnimatorUpdateMode::UnscaledTime);
   if (center_pivot) RectTransformUtils::CenterPivot(rectTransform.get());
 }
 

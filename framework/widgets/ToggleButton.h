@@ -1,4 +1,5 @@
-// Base of the toggle handlers: the toggle of the same object calls OnValueChanged.
+// Base of the toggle handlers: the toggle of the same object calls OnValueChanged, and an
+// animator of the object runs on real time.
 #pragma once
 
 #include "engine/core/Component.h"

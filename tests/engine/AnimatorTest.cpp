@@ -1,8 +1,9 @@
-// The animator stand-in: states played on layers from a normalized time on game time, triggers
-// that move a layer to another state, and clips that switch on one child.
+// The animator stand-in: states played on layers from a normalized time on game time or real
+// time, triggers that move a layer to another state, and clips that switch on one child.
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Animator.h"
 #include "tests/support/PlayerTest.h"
@@ -41,6 +42,23 @@ TEST_F(AnimatorTest, PlaysFromANormalizedTimeOnGameTime) {
     EXPECT_NEAR(animator_->NormalizedTime(1), c.expected, 0.02);
   }
   EXPECT_EQ(animator_->CurrentState(), "Still") << "layers play apart";
+}
+
+TEST_F(AnimatorTest, OnUnscaledTimeEveryLayerGoesOnFromWhereItWasWhileTheGameIsPaused) {
+  animator_->Play("Waving", 0, 0.25f);
+  animator_->Play("Fly", 1);
+  player().RunFor(0.25f);  // Waving at 0.375, Fly at 0.5
+  Time::set_timeScale(0);
+  player().RunFor(0.5f);
+  EXPECT_NEAR(animator_->NormalizedTime(0), 0.375f, 0.01) << "game time stands still";
+  animator_->set_updateMode(AnimatorUpdateMode::UnscaledTime);
+  EXPECT_NEAR(animator_->NormalizedTime(0), 0.375f, 0.01) << "no jump at the switch";
+  player().RunFor(0.5f);
+  EXPECT_NEAR(animator_->NormalizedTime(0), 0.625f, 0.02);
+  EXPECT_NEAR(animator_->NormalizedTime(1), 1.5f, 0.02);
+  animator_->Play("Waving", 2);
+  player().RunFor(1);
+  EXPECT_NEAR(animator_->NormalizedTime(2), 0.5f, 0.02) << "a state played later too";
 }
 
 TEST_F(AnimatorTest, ATriggerWaitsForItsTransition) {

@@ -1,5 +1,6 @@
 // Click targets and the button and toggle handler bases, tapped through the event system: the
-// interactable test, listener lists, the link button, and the pivot moved to the centre.
+// interactable test, listener lists, the link button, the pivot moved to the centre, and press
+// animations that run while the game is paused.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -8,6 +9,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Player.h"
+#include "engine/core/Time.h"
+#include "engine/render/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -45,6 +48,16 @@ struct CountingButton : ButtonClickHandler {
 struct RecordingToggle : ToggleButton {
   std::vector<bool> values;
   void OnValueChanged(bool val) override { values.push_back(val); }
+};
+
+void PlayPress(GameObject* control) { control->GetComponent<engine::Animator>()->Play("Press"); }
+
+struct PressingButton : ButtonClickHandler {
+  void OnButtonClick() override { PlayPress(gameObject()); }
+};
+
+struct PressingToggle : ToggleButton {
+  void OnValueChanged(bool) override { PlayPress(gameObject()); }
 };
 
 class ClickHandlerTest : public testing_support::PlayerTest {
@@ -202,6 +215,50 @@ TEST_F(ClickHandlerTest, BothBasesCentreThePivotInPlaceWhenAskedTo) {
     EXPECT_EQ(rects[1]->pivot, pivot);
     EXPECT_EQ(rects[0]->screenRect(), (engine::Rect{100, 100, 400, 50}));
     EXPECT_EQ(rects[1]->screenRect(), (engine::Rect{100, 100, 200, 100}));
+  }
+}
+
+TEST_F(ClickHandlerTest, PressAnimationsOfBothHandlersRunWhileTheGameIsPaused) {
+  struct Case {
+    const char* name;
+    void (*arrange)(GameObject* go);
+    float normalized;
+  };
+  const Case cases[] = {
+      {"a button handler",
+       [](GameObject* go) {
+         go->AddComponent<engine::Button>();
+         go->AddComponent<PressingButton>();
+       },
+       0.5f},
+      {"a toggle handler",
+       [](GameObject* go) {
+         go->AddComponent<engine::Toggle>();
+         go->AddComponent<PressingToggle>();
+       },
+       0.5f},
+      {"a plain button stays on game time",
+       [](GameObject* go) {
+         go->AddComponent<engine::Button>()->onClick.Subscribe([go] { PlayPress(go); });
+       },
+       0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameObject* go = MakeElement(c.name);
+    // The animator wakes before the handler, as a scene's objects are built.
+    auto* animator = go->AddComponent<engine::Animator>();
+    animator->AddState("Idle", {});
+    animator->AddState("Press", {.length = 1});
+    c.arrange(go);
+    engine::Time::set_timeScale(0);
+    ClickAndStep(animator);
+    EXPECT_EQ(animator->CurrentState(), "Press");
+    player().RunFor(0.5f);
+    EXPECT_NEAR(animator->NormalizedTime(), c.normalized, 0.02);
+    engine::Time::set_timeScale(1);
+    engine::Object::Destroy(go);
+    player().Step();
   }
 }
 
