@@ -135,7 +135,8 @@ class SceneLoaderBase {
   static bool IsResourcesAreWaiting();
   // Runs every pending item to its end in list order, reporting progress.
   static engine::Routine LoadResourcesAction();
-  // Shows the one-line "update is downloading" message; its text goes to `message`.
+  // Shows the one-line "update is downloading" message, in Russian for a Russian player; its
+  // text goes to `message`.
   static ServiceMessage* CreateUpdateMessage(std::string& message);
 
  private:

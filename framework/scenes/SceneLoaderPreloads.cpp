@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/TextAnchor.h"
 #include "framework/fade/ServiceMessage.h"
+#include "framework/localization/LocalizationManager.h"
 #include "framework/scenes/SceneLoaderBase.h"
 #include "framework/utils/Utils.h"
 
@@ -115,8 +116,9 @@ engine::Routine SceneLoaderBase::LoadResourcesAction() {
 }
 
 ServiceMessage* SceneLoaderBase::CreateUpdateMessage(std::string& message) {
-  // The Russian text waits for the localization's current language.
-  message = " Please wait, the update is downloading.";
+  message = LocalizationManager::GetLanguage() == Languages::Language::Russian
+                ? " Пожалуйста, подождите, скачивается обновление."
+                : " Please wait, the update is downloading.";
   ServiceMessage* view = ServiceMessage::Show(message, 0);
   view->SetPosition(engine::TextAnchor::LowerCenter)->SetAlligment(engine::TextAnchor::UpperRight);
   return view;

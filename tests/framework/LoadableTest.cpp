@@ -21,6 +21,7 @@
 #include "engine/ui/TextAnchor.h"
 #include "framework/FrameworkTemplates.h"
 #include "framework/fade/ServiceMessage.h"
+#include "framework/localization/DeviceLanguage.h"
 #include "framework/scenes/BackgroundProcess.h"
 #include "framework/scenes/LoadableObject.h"
 #include "framework/scenes/SceneLoaderBase.h"
@@ -222,21 +223,32 @@ TEST_F(LoadableTest, TheShownFractionHeadsForEachItemsShareNoFasterThanOnePerSec
   EXPECT_FLOAT_EQ(run.back(), 1);
 }
 
-TEST_F(LoadableTest, ASizedDownloadShowsTheUpdateMessageWhileItRuns) {
-  auto download = Item("a", 30);
-  download->SetSize(3072);
-  EXPECT_EQ(download->GetProgressBytesString(), "0/3 Kb");
-  download->LoadForNextScene();
-  SceneLoaderBase::SwitchToScene("Menu", TransitionMethod::Tween, 0);
-  // The size is read after each wait, before the work's next step: 15 of 30 frames done.
-  ASSERT_TRUE(player().RunUntil([&] { return download->done == 16; }, 2));
-  ServiceMessage* message = ServiceMessage::agent();
-  ASSERT_NE(message, nullptr);
-  EXPECT_TRUE(message->gameObject()->activeSelf());
-  EXPECT_EQ(message->message->text, "1.5/3 Kb  Please wait, the update is downloading.");
-  EXPECT_EQ(message->message->alignment, engine::TextAnchor::UpperRight);
-  ASSERT_TRUE(player().RunUntil([] { return !SceneLoaderBase::IsLoadingLevel(); }, 2));
-  EXPECT_FALSE(message->gameObject()->activeSelf());
+TEST_F(LoadableTest, ASizedDownloadShowsTheUpdateMessageInThePlayersLanguageWhileItRuns) {
+  const struct {
+    const char *device, *scene, *text;
+  } cases[] = {
+      {"English", "Menu", "1.5/3 Kb  Please wait, the update is downloading."},
+      {"Russian", "Game", "1.5/3 Kb  Пожалуйста, подождите, скачивается обновление."},
+      {"Chinese", "Menu", "1.5/3 Kb  Please wait, the update is downloading."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.device);
+    Localization::DeviceLanguage::Set(c.device);
+    auto download = Item(c.device, 30);
+    download->SetSize(3072);
+    EXPECT_EQ(download->GetProgressBytesString(), "0/3 Kb");
+    download->LoadForNextScene();
+    SceneLoaderBase::SwitchToScene(c.scene, TransitionMethod::Tween, 0);
+    // The size is read after each wait, before the work's next step: 15 of 30 frames done.
+    ASSERT_TRUE(player().RunUntil([&] { return download->done == 16; }, 2));
+    ServiceMessage* message = ServiceMessage::agent();
+    ASSERT_NE(message, nullptr);
+    EXPECT_TRUE(message->gameObject()->activeSelf());
+    EXPECT_EQ(message->message->text, c.text);
+    EXPECT_EQ(message->message->alignment, engine::TextAnchor::UpperRight);
+    ASSERT_TRUE(player().RunUntil([] { return !SceneLoaderBase::IsLoadingLevel(); }, 2));
+    EXPECT_FALSE(message->gameObject()->activeSelf());
+  }
 
   auto unsized = Item("b", 3);
   EXPECT_EQ(unsized->GetProgressBytesString(), "");
