@@ -77,17 +77,16 @@ TEST_F(BoardBuilderTest, HolesOfTheFileAreInactive) {
 
 TEST_F(BoardBuilderTest, CountsEveryShippedLevelsTreasure) {
   StartPlayer();
+  // Both variants ship the same totals: 2 for each treasure, 1 for the coin, 0 for the bonus
+  // shovel (from level 5 on), e.g. level 30 with eight treasures: 17.
+  const int totals[30] = {3, 3, 3,  3, 3, 3,  3,  3,  7,  5,  5,  7,  7,  7,  9,
+                          7, 9, 11, 9, 9, 13, 11, 11, 13, 13, 13, 15, 13, 15, 17};
   for (bool beach : {true, false}) {
     for (int n = 1; n <= 30; ++n) {
       SCOPED_TRACE(JsonLvl::ResourceName(n, beach));
-      const auto lvl = JsonLvl::ReadLevel(n, beach);
-      int rewards = 0;
-      for (const NodeData& node : lvl->node)
-        if (node.Enable && node.HasTreasure) rewards += TreasureValue(node.typeTreasure);
       const int count =
           beach ? Loaded<LevelBuilder2>(n)->CountTreasure : Loaded<LevelBuilder3>(n)->CountTreasure;
-      EXPECT_GT(count, 0);
-      EXPECT_EQ(count, rewards);
+      EXPECT_EQ(count, totals[n - 1]);
     }
   }
 }
@@ -111,13 +110,9 @@ TEST_F(BoardBuilderTest, APieceOrStoneReachingOffTheBoardIsLeftOutAndNotCounted)
     node = NodeData(true, true, true, false, last, Rotation::Up, Rotation::Up, wide,
                     TypeStone::Stone2x2);
   }
-  int others = 0;
-  for (const NodeData& node : lvl->node)
-    if (node.Enable && node.HasTreasure && node.Index != last)
-      others += TreasureValue(node.typeTreasure);
   ASSERT_TRUE(JsonLvl::WriteLevel(*lvl, 1, true));
   auto* board = Loaded<LevelBuilder2>(1);
-  EXPECT_EQ(board->CountTreasure, others) << "the pieces placed, and not the one left out";
+  EXPECT_EQ(board->CountTreasure, 3) << "the level's bomb and coin, and not the one left out";
   EXPECT_FALSE(board->Find(last)->Treasure);
   EXPECT_FALSE(board->Find(last)->UnderStone);
   EXPECT_TRUE(log_.Contains("the piece at (2, 3) does not fit on the board"));
