@@ -1391,6 +1391,293 @@ def write_pieces():
 
 
 # ---------------------------------------------------------------------------------------------
+# Interface pictures. A canvas stretches an image to its rectangle, so each is drawn at the size
+# of the rectangle the scene gives it. Buttons are a raised rounded plate in one colour with a
+# white icon; the icons are drawn in a 100 x 100 box.
+
+
+def icon_play():
+    return [path("M34 18 Q28 16 28 24 L28 76 Q28 84 36 80 L80 55 Q87 50 80 45 Z", WHITE)]
+
+
+def icon_shovel():
+    return [group([
+        rect(-6, -46, 12, 56, WHITE, rx=6),
+        rect(-18, -52, 36, 12, WHITE, rx=6),
+        path("M-22 6 L22 6 Q26 34 0 52 Q-26 34 -22 6 Z", WHITE),
+    ], "translate(50 50) rotate(35)")]
+
+
+def icon_die_more():
+    return die(6, 12, 72, 5) + [
+        circle(78, 26, 18, GREEN),
+        path("M78 16 L78 36 M68 26 L88 26", "none", stroke=WHITE, stroke_width=6, line=False,
+             stroke_linecap="round"),
+    ]
+
+
+def icon_restart():
+    return [
+        tube("M74 34 A28 28 0 1 0 78 58", 14, WHITE),
+        path("M60 36 L86 16 L88 46 Z", WHITE),
+    ]
+
+
+def icon_map():
+    paper, fold = "#F6E3B4", "#DDBF7E"
+    return [
+        path("M10 24 L36 14 L64 24 L90 14 L90 76 L64 86 L36 76 L10 86 Z", paper),
+        path("M36 14 L36 76 L64 86 L64 24 Z", fold, line=False),
+        path("M36 14 L36 76 M64 24 L64 86", "none", stroke_width=3),
+        path("M20 66 Q34 44 50 54 Q62 62 70 44", "none", stroke=CROSS, stroke_width=4,
+             stroke_dasharray="7 6", line=False),
+        path("M66 30 L80 44 M80 30 L66 44", "none", stroke=CROSS, stroke_width=7,
+             stroke_linecap="round", line=False),
+    ]
+
+
+def icon_back():
+    return [path("M12 50 L46 18 L46 36 L86 36 Q90 36 90 40 L90 60 Q90 64 86 64 L46 64 L46 82 Z",
+                 WHITE)]
+
+
+def gear_d(cx, cy, outer, inner, teeth):
+    out = []
+    step = 360.0 / teeth
+    for i in range(teeth):
+        a0 = i * step
+        for a, r in ((a0 - step * 0.18, outer), (a0 + step * 0.18, outer),
+                     (a0 + step * 0.32, inner), (a0 + step * 0.68, inner)):
+            rad = math.radians(a)
+            out.append("%s%s %s" % ("M" if not out else "L", fmt(cx + r * math.cos(rad)),
+                                    fmt(cy + r * math.sin(rad))))
+    return " ".join(out) + " Z"
+
+
+def icon_gear(hole):
+    return [path(gear_d(50, 50, 42, 32, 8), WHITE), circle(50, 50, 13, hole)]
+
+
+def icon_shirt():
+    return [
+        path("M34 14 Q50 26 66 14 L90 28 L80 46 L70 40 L70 86 L30 86 L30 40 L20 46 L10 28 Z",
+             WHITE),
+        circle(50, 58, 11, GOLD),
+        path(star_d(50, 58, 6, 2.6), GOLD_SHADE, line=False),
+    ]
+
+
+def icon_close():
+    return [tube("M26 26 L74 74 M74 26 L26 74", 16, WHITE)]
+
+
+def icon_pause():
+    return [rect(22, 16, 20, 68, WHITE, rx=7), rect(58, 16, 20, 68, WHITE, rx=7)]
+
+
+def icon_speaker(on):
+    out = [path("M12 38 L30 38 L54 16 L54 84 L30 62 L12 62 Z", WHITE)]
+    if on:
+        out += [tube("M66 36 Q76 50 66 64", 8, WHITE), tube("M78 24 Q96 50 78 76", 8, WHITE)]
+    else:
+        out += [tube("M66 34 L92 66 M92 34 L66 66", 9, CROSS)]
+    return out
+
+
+def icon_phone(on):
+    out = [rect(32, 12, 36, 76, WHITE, rx=8), rect(38, 22, 24, 50, SEA, rx=3, line=False),
+           circle(50, 80, 3.5, INK, line=False)]
+    if on:
+        out += [tube("M20 34 L14 42 L20 50 L14 58 L20 66", 5, WHITE),
+                tube("M80 34 L86 42 L80 50 L86 58 L80 66", 5, WHITE)]
+    else:
+        out += [tube("M16 86 L84 14", 9, CROSS)]
+    return out
+
+
+def plate(w, h, colour, shade):
+    r = min(w, h) * 0.28
+    return [
+        rect(4, 4, w - 8, h - 8, shade, rx=r),
+        rect(10, 8, w - 20, h - 22, colour, rx=max(4, r - 6), line=False),
+        rect(22, 13, w - 44, (h - 24) * 0.26, WHITE, rx=(h - 24) * 0.13, line=False,
+             opacity=0.3),
+    ]
+
+
+def button(w, h, colour, shade, icon, *args):
+    size = min(w, h) - 40
+    return plate(w, h, colour, shade) + [
+        placed(w / 2.0 - size / 2.0, (h - 14) / 2.0 - size / 2.0 + 3, size / 100.0, icon, *args)]
+
+
+GREY, GREY_SHADE = "#9AA3AD", "#6C757D"
+RED_SHADE = "#B8343B"
+BUTTONS = {
+    # name: (width, height, colour, shade, icon, icon arguments)
+    "btn_Go": (180, 120, GREEN, GREEN_SHADE, icon_shovel),
+    "btn_DigOnceMore": (180, 120, GOLD, GOLD_SHADE, icon_die_more),
+    "btn_Restart": (180, 120, SEA, DEEP, icon_restart),
+    "btn_GoToMap": (180, 120, GOLD, GOLD_SHADE, icon_map),
+    "btn_Play": (320, 200, GREEN, GREEN_SHADE, icon_play),
+    "btn_Back": (120, 120, SEA, DEEP, icon_back),
+    "btn_Settings": (120, 120, SEA, DEEP, icon_gear, SEA),
+    "btn_Shop": (120, 120, GOLD_SHADE, "#C97A10", icon_shirt),
+    "btn_Close": (100, 100, CROSS, RED_SHADE, icon_close),
+    "btn_Pause": (120, 120, SEA, DEEP, icon_pause),
+}
+TOGGLES = {
+    "toggle_sound_on": (SEA, DEEP, icon_speaker, True),
+    "toggle_sound_off": (GREY, GREY_SHADE, icon_speaker, False),
+    "toggle_vibro_on": (SEA, DEEP, icon_phone, True),
+    "toggle_vibro_off": (GREY, GREY_SHADE, icon_phone, False),
+}
+
+
+def flag(kind):
+    """A language's flag, 120 x 80."""
+    x, y, w, h = 6, 6, 108, 68
+    out = []
+    if kind == "Russian":
+        out += [rect(x, y, w, h / 3, WHITE, line=False),
+                rect(x, y + h / 3, w, h / 3, "#2F5DB8", line=False),
+                rect(x, y + 2 * h / 3, w, h / 3, "#D93A34", line=False)]
+    elif kind == "Chinese":
+        out += [rect(x, y, w, h, "#D93A34", line=False),
+                path(star_d(30, 28, 13, 5.2), "#FFD43B", line=False)]
+        for sx, sy in ((50, 14), (58, 24), (58, 37), (50, 46)):
+            out.append(path(star_d(sx, sy, 4.5, 1.8, turn=-60), "#FFD43B", line=False))
+    else:
+        blue, red = "#2F4EA0", "#D93A34"
+        diag = pd("M%s %s L%s %s M%s %s L%s %s", x, y, x + w, y + h, x + w, y, x, y + h)
+        out += [rect(x, y, w, h, blue, line=False),
+                path(diag, "none", stroke=WHITE, stroke_width=14, line=False),
+                path(diag, "none", stroke=red, stroke_width=5, line=False),
+                rect(x + w / 2 - 11, y, 22, h, WHITE, line=False),
+                rect(x, y + h / 2 - 11, w, 22, WHITE, line=False),
+                rect(x + w / 2 - 6, y, 12, h, red, line=False),
+                rect(x, y + h / 2 - 6, w, 12, red, line=False)]
+    out.append(rect(x, y, w, h, "none", rx=6))
+    out.append(path(pd("M%s %s L%s %s", x + 8, y + 8, x + 34, y + 8), "none", stroke=WHITE,
+                    stroke_width=4, line=False, opacity=0.5))
+    return out
+
+
+def ribbon(cx, cy, w, left, right, left_shade, right_shade):
+    """A banner across (cx, cy), `w` wide, its halves in two colours, ends folded back."""
+    h = 46
+    x0, x1 = cx - w / 2, cx + w / 2
+    return [
+        path(pd("M%s %s L%s %s L%s %s L%s %s L%s %s Z", x0 - 30, cy - h / 2 + 12, x0 + 20,
+                cy - h / 2 + 12, x0 + 20, cy + h / 2 + 12, x0 - 30, cy + h / 2 + 12, x0 - 16,
+                cy + 12), left_shade),
+        path(pd("M%s %s L%s %s L%s %s L%s %s L%s %s Z", x1 + 30, cy - h / 2 + 12, x1 - 20,
+                cy - h / 2 + 12, x1 - 20, cy + h / 2 + 12, x1 + 30, cy + h / 2 + 12, x1 + 16,
+                cy + 12), right_shade),
+        path(pd("M%s %s Q%s %s %s %s L%s %s Q%s %s %s %s Z", x0, cy - h / 2, cx, cy - h / 2 - 10,
+                cx, cy - h / 2 - 10, cx, cy + h / 2 - 10, cx, cy + h / 2 - 10, x0, cy + h / 2),
+             left),
+        path(pd("M%s %s Q%s %s %s %s L%s %s Q%s %s %s %s Z", x1, cy - h / 2, cx, cy - h / 2 - 10,
+                cx, cy - h / 2 - 10, cx, cy + h / 2 - 10, cx, cy + h / 2 - 10, x1, cy + h / 2),
+             right),
+    ]
+
+
+def result_panel(outcome):
+    """The result screen's top panel, 520 x 260: two light fields in its upper half for the
+    score and the best score, and the outcome's emblem below them."""
+    board = {"victory": (GOLD, GOLD_SHADE), "loss": ("#B68BE8", PURPLE),
+             "draw": (WOOD, "#8A5A2B")}[outcome]
+    out = [rect(6, 6, 508, 248, board[1], rx=40), rect(16, 14, 488, 226, board[0], rx=32,
+                                                       line=False),
+           rect(34, 24, 216, 104, CREAM, rx=22), rect(270, 24, 216, 104, CREAM, rx=22)]
+    if outcome == "victory":
+        out += ribbon(260, 194, 300, GREEN, GREEN, GREEN_SHADE, GREEN_SHADE)
+        out += [path(star_d(196, 182, 26, 11), GOLD), path(star_d(324, 182, 26, 11), GOLD),
+                path(star_d(260, 172, 36, 15), GOLD),
+                path(sparkle_d(138, 150, 12), WHITE, stroke_width=3),
+                path(sparkle_d(384, 150, 12), WHITE, stroke_width=3)]
+    elif outcome == "loss":
+        out += ribbon(260, 194, 300, PURPLE, PURPLE, PURPLE_SHADE, PURPLE_SHADE)
+        out += [circle(x, 192, 5, WHITE, line=False) for x in (150, 186, 222, 298, 334, 370)]
+        out += [path(star_d(260, 178, 32, 13), "#D9DEE3")]
+    else:
+        out += ribbon(260, 194, 300, GREEN, PURPLE, GREEN_SHADE, PURPLE_SHADE)
+        out += [path(star_d(214, 180, 28, 12), GOLD), path(star_d(306, 180, 28, 12), GOLD)]
+    return out
+
+
+def settings_panel():
+    return [
+        rect(6, 40, 788, 514, "#8A5A2B", rx=44),
+        rect(20, 54, 760, 486, WOOD, rx=34, line=False),
+        path("M40 200 L760 200 M40 340 L760 340", "none", stroke="#9A6530", stroke_width=6,
+             line=False),
+        rect(56, 110, 688, 404, CREAM, rx=30),
+        rect(220, 6, 360, 84, GOLD, rx=30),
+        rect(240, 14, 320, 20, "#FFE08A", rx=10, line=False),
+    ]
+
+
+def pointing_hand():
+    glove, shade = WHITE, "#DCE3EA"
+    return [
+        rect(40, 98, 58, 20, GREEN, rx=8),
+        path("M36 58 Q30 50 24 58 Q18 66 28 80 L42 100 L96 100 Q104 82 100 66 Q98 54 88 54 "
+             "Q86 46 76 46 Q72 40 64 42 L62 14 Q62 4 52 4 Q42 4 42 14 L42 66 Z", glove),
+        path("M62 44 L62 68 M76 48 L76 70 M88 56 L88 72", "none", stroke=INK, stroke_width=3,
+             stroke_linecap="round"),
+        path("M46 12 Q52 8 58 12", "none", stroke=shade, stroke_width=4, line=False),
+        path("M48 84 Q70 94 94 86", "none", stroke=shade, stroke_width=6, line=False),
+    ]
+
+
+def sun_rays(size, count=16):
+    c = size / 2.0
+    out = [radial("glow", "#FFFFFF", "#FFE08A", 0.9, 0.0)]
+    for i in range(count):
+        a0 = math.radians(i * 360.0 / count)
+        a1 = math.radians((i + 0.5) * 360.0 / count)
+        out.append(path(pd("M%s %s L%s %s L%s %s Z", c, c, c + c * math.cos(a0),
+                           c + c * math.sin(a0), c + c * math.cos(a1), c + c * math.sin(a1)),
+                        "#FFD65A", line=False, opacity=0.7))
+    out.append(circle(c, c, c * 0.75, "url(#glow)", line=False))
+    return out
+
+
+def bar_tray(colour, shade):
+    return [rect(4, 10, 352, 72, shade, rx=30), rect(12, 16, 336, 52, colour, rx=24, line=False),
+            rect(24, 22, 312, 40, shade, rx=20, line=False, opacity=0.45),
+            rect(30, 18, 120, 8, WHITE, rx=4, line=False, opacity=0.35)]
+
+
+def write_ui():
+    for name, (w, h, colour, shade, icon, *args) in BUTTONS.items():
+        write("UI", name, w, h, group(button(w, h, colour, shade, icon, *args)),
+              "the button %s" % name)
+    for name, (colour, shade, icon, on) in TOGGLES.items():
+        write("UI", name, 120, 120, group(button(120, 120, colour, shade, icon, on)),
+              "the settings toggle %s" % name)
+    for lang in ("English", "Russian", "Chinese"):
+        write("UI", lang, 120, 80, group(flag(lang)), "the flag of the language %s" % lang)
+    for outcome in ("victory", "loss", "draw"):
+        write("Result", "panel_" + outcome, 520, 260, group(result_panel(outcome)),
+              "the result panel of a %s, with room for the two scores" % outcome)
+    write("Result", "rays", 700, 700, group(sun_rays(700)), "the sun rays behind the result")
+    write("UI", "panel_settings", 800, 560, group(settings_panel()),
+          "the settings panel with its title plate")
+    write("UI", "hand", 120, 120, group(pointing_hand()), "the tutorial's pointing hand")
+    write("UI", "shovel", 64, 64, group([shovel(42, 17, 36, length=40, handle=WOOD,
+                                                blade="#D9DEE3", scale=0.72)]),
+          "one shovel in a digger's bar")
+    write("UI", "coin", 80, 80, group(coin(40, 40, 34)), "a coin, for counters")
+    write("UI", "bar_ruvo", 360, 90, group(bar_tray(GREEN, GREEN_SHADE)),
+          "the tray of the hero's shovel bar")
+    write("UI", "bar_pirate", 360, 90, group(bar_tray(PURPLE, PURPLE_SHADE)),
+          "the tray of the pirate's shovel bar")
+
+
+# ---------------------------------------------------------------------------------------------
 
 
 def main():
@@ -1409,6 +1696,7 @@ def main():
     write_chests()
     write_cells()
     write_pieces()
+    write_ui()
     print("%d pictures written" % len(written))
 
 
