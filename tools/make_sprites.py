@@ -91,7 +91,8 @@ def limb(points, width, colour):
 
 
 def gradient(gid, top, bottom):
-    return ('<defs><linearGradient id="%s" x1="0" y1="0" x2="0" y2="1">'
+    # Bounding-box coordinates as percentages: SDL2_image's reader takes bare fractions as px.
+    return ('<defs><linearGradient id="%s" x1="0%%" y1="0%%" x2="0%%" y2="100%%">'
             '<stop offset="0" stop-color="%s"/><stop offset="1" stop-color="%s"/>'
             "</linearGradient></defs>" % (gid, top, bottom))
 
@@ -143,7 +144,7 @@ def placed(x, y, scale, draw, *args, **kw):
 
 
 def radial(gid, inner, outer, inner_opacity=1.0, outer_opacity=1.0):
-    return ('<defs><radialGradient id="%s" cx="0.5" cy="0.5" r="0.5">'
+    return ('<defs><radialGradient id="%s" cx="50%%" cy="50%%" r="50%%">'
             '<stop offset="0" stop-color="%s" stop-opacity="%s"/>'
             '<stop offset="1" stop-color="%s" stop-opacity="%s"/>'
             "</radialGradient></defs>" % (gid, inner, fmt(float(inner_opacity)), outer,
@@ -1678,6 +1679,283 @@ def write_ui():
 
 
 # ---------------------------------------------------------------------------------------------
+# Scene backgrounds, 1920 x 1080 (the reference canvas; a background image is stretched over
+# the whole canvas). The middle stays calm and open, where the board, the figures and the
+# buttons go; the props stand at the sides.
+
+BW, BH = 1920, 1080
+LEAF, LEAF_SHADE = "#3BB273", "#2C8F5A"
+
+
+def sky(gid, top, bottom, height):
+    return [gradient(gid, top, bottom), rect(0, 0, BW, height, "url(#%s)" % gid, line=False)]
+
+
+def cloud(x, y, s):
+    return [path(pd("M%s %s Q%s %s %s %s Q%s %s %s %s Q%s %s %s %s Q%s %s %s %s Z",
+                    x - 90 * s, y + 20 * s, x - 100 * s, y - 20 * s, x - 50 * s, y - 20 * s,
+                    x - 30 * s, y - 60 * s, x + 20 * s, y - 40 * s, x + 70 * s, y - 50 * s,
+                    x + 80 * s, y - 10 * s, x + 110 * s, y + 20 * s, x - 90 * s, y + 20 * s),
+                 WHITE, opacity=0.95)]
+
+
+def sun(x, y, r, colour=GOLD):
+    return [circle(x, y, r * 1.5, WHITE, line=False, opacity=0.35), circle(x, y, r, colour)]
+
+
+def sea_band(top, bottom, gid):
+    waves = " ".join(pd("M%s %s Q%s %s %s %s", x, top + 40 + (i % 3) * 30, x + 30,
+                        top + 28 + (i % 3) * 30, x + 60, top + 40 + (i % 3) * 30)
+                     for i, x in enumerate(range(60, BW, 170)))
+    return [gradient(gid, SEA, DEEP), rect(0, top, BW, bottom - top, "url(#%s)" % gid,
+                                           line=False),
+            path(waves, "none", stroke=FOAM, stroke_width=6, line=False, opacity=0.8)]
+
+
+def beach_ground(top, gid):
+    edge = "M0 %s " % fmt(float(top)) + " ".join(
+        pd("Q%s %s %s %s", x + 80, top - 18 if (x // 160) % 2 else top + 18, x + 160, top)
+        for x in range(0, BW, 160))
+    return [gradient(gid, SAND, SAND_SHADE),
+            group([path(edge, "none", stroke=FOAM, stroke_width=16, line=False)],
+                  "translate(0 -12)"),
+            path(edge + " L%s %s L0 %s Z" % (BW, BH, BH), "url(#%s)" % gid, line=False),
+            path(edge, "none", stroke=SAND_SHADE, stroke_width=6, line=False)]
+
+
+def palm(x, y, s, lean=1):
+    """A palm rooted at (x, y), `s` its scale, leaning right (1) or left (-1)."""
+    top = (x + lean * 120 * s, y - 420 * s)
+    trunk = pd("M%s %s Q%s %s %s %s", x, y, x + lean * 10 * s, y - 260 * s, top[0], top[1])
+    out = [tube(trunk, 46 * s, "#B5793B")]
+    for k in range(1, 7):
+        t = k / 7.0
+        bx = (1 - t) ** 2 * x + 2 * (1 - t) * t * (x + lean * 10 * s) + t * t * top[0]
+        by = (1 - t) ** 2 * y + 2 * (1 - t) * t * (y - 260 * s) + t * t * top[1]
+        out.append(path(pd("M%s %s Q%s %s %s %s", bx - 20 * s, by + 4 * s, bx, by + 12 * s,
+                           bx + 20 * s, by + 4 * s), "none", stroke="#8A5A2B",
+                        stroke_width=6 * s, line=False))
+    tx, ty = top
+    for ang, length in ((-160, 200), (-120, 170), (-60, 170), (-20, 200), (20, 150),
+                        (160, 150)):
+        a = math.radians(ang)
+        ex, ey = tx + math.cos(a) * length * s, ty + math.sin(a) * length * s + 60 * s
+        cx, cy = tx + math.cos(a) * length * s * 0.5, ty + math.sin(a) * length * s * 0.5 - 50 * s
+        out.append(path(pd("M%s %s Q%s %s %s %s Q%s %s %s %s Z", tx, ty, cx, cy - 30 * s, ex, ey,
+                           cx, cy + 30 * s, tx, ty), LEAF))
+        out.append(path(pd("M%s %s Q%s %s %s %s", tx, ty, cx, cy, ex, ey), "none",
+                        stroke=LEAF_SHADE, stroke_width=6 * s, line=False))
+    out += [circle(tx - 16 * s, ty + 18 * s, 18 * s, "#8A5A2B"),
+            circle(tx + 16 * s, ty + 22 * s, 18 * s, "#8A5A2B")]
+    return out
+
+
+def shell(x, y, s):
+    return [path(pd("M%s %s Q%s %s %s %s Q%s %s %s %s Z", x - 30 * s, y, x - 30 * s, y - 44 * s,
+                    x, y - 44 * s, x + 30 * s, y - 44 * s, x + 30 * s, y), "#F7B7A3"),
+            path(pd("M%s %s L%s %s M%s %s L%s %s M%s %s L%s %s", x, y, x, y - 40 * s, x, y,
+                    x - 18 * s, y - 34 * s, x, y, x + 18 * s, y - 34 * s), "none",
+                 stroke="#E2866E", stroke_width=4, line=False)]
+
+
+def starfish(x, y, s):
+    return [path(star_d(x, y, 40 * s, 18 * s), "#F29E1F"),
+            circle(x, y, 5 * s, "#FFE08A", line=False)]
+
+
+def boulder(x, y, s):
+    return [path(pd("M%s %s Q%s %s %s %s Q%s %s %s %s Q%s %s %s %s Z", x - 90 * s, y,
+                    x - 100 * s, y - 70 * s, x - 30 * s, y - 90 * s, x + 40 * s, y - 110 * s,
+                    x + 90 * s, y - 50 * s, x + 110 * s, y, x - 90 * s, y), STONE),
+            path(pd("M%s %s Q%s %s %s %s", x - 60 * s, y - 64 * s, x - 20 * s, y - 84 * s,
+                    x + 20 * s, y - 84 * s), "none", stroke="#C9D0D6", stroke_width=10 * s,
+                 line=False)]
+
+
+def hut(x, y, s):
+    return [rect(x - 90 * s, y - 130 * s, 180 * s, 130 * s, "#C9955B"),
+            rect(x - 26 * s, y - 90 * s, 52 * s, 90 * s, "#7E4E26", rx=6 * s),
+            path(pd("M%s %s L%s %s L%s %s Z", x - 130 * s, y - 120 * s, x, y - 230 * s,
+                    x + 130 * s, y - 120 * s), "#E3B85F"),
+            path(pd("M%s %s L%s %s M%s %s L%s %s", x - 90 * s, y - 150 * s, x + 90 * s,
+                    y - 150 * s, x - 50 * s, y - 185 * s, x + 50 * s, y - 185 * s), "none",
+                 stroke="#B9853A", stroke_width=6, line=False)]
+
+
+def island(x, y, s, with_palm=True):
+    out = [ellipse(x, y + 10 * s, 170 * s, 34 * s, FOAM, line=False, opacity=0.8),
+           path(pd("M%s %s Q%s %s %s %s Q%s %s %s %s Z", x - 150 * s, y, x - 60 * s, y - 70 * s,
+                   x, y - 66 * s, x + 80 * s, y - 66 * s, x + 150 * s, y), SAND)]
+    if with_palm:
+        out += palm(x - 20 * s, y - 50 * s, 0.35 * s)
+    return out
+
+
+def ship_far(x, y, s, sail=WHITE):
+    return [path(pd("M%s %s L%s %s Q%s %s %s %s L%s %s Q%s %s %s %s Z", x - 110 * s, y - 40 * s,
+                    x + 110 * s, y - 40 * s, x + 96 * s, y, x + 60 * s, y, x - 60 * s, y,
+                    x - 96 * s, y, x - 110 * s, y - 40 * s), "#8A5A2B"),
+            rect(x - 6 * s, y - 200 * s, 12 * s, 160 * s, "#8A5A2B"),
+            path(pd("M%s %s Q%s %s %s %s L%s %s Z", x + 6 * s, y - 190 * s, x + 90 * s,
+                    y - 130 * s, x + 6 * s, y - 60 * s, x + 6 * s, y - 190 * s), sail),
+            path(pd("M%s %s Q%s %s %s %s L%s %s Z", x - 6 * s, y - 180 * s, x - 70 * s,
+                    y - 120 * s, x - 6 * s, y - 70 * s, x - 6 * s, y - 180 * s), sail)]
+
+
+BEACH_SKIES = {1: ("#7CCBF2", "#D9F2FB"), 2: ("#8FD3F4", "#E8F7FC"), 3: ("#FFB77A", "#FFE9C2")}
+
+
+def beach_back(n):
+    top, bottom = BEACH_SKIES[n]
+    out = sky("sky", top, bottom, 330)
+    out += sun(1660, 150, 70, GOLD if n != 3 else "#FF9F45")
+    out += cloud(420, 120, 1.0) + cloud(1180, 80, 0.8)
+    out += sea_band(300, 470, "sea")
+    out += beach_ground(440, "sand")
+    if n == 1:
+        out += palm(150, 1000, 1.15, 1) + palm(1780, 1020, 1.05, -1)
+        out += shell(320, 1010, 1.0) + starfish(1620, 980, 1.0)
+    elif n == 2:
+        out += boulder(160, 1000, 1.4) + boulder(1800, 960, 1.0)
+        out += palm(1700, 1040, 1.2, -1) + starfish(300, 1020, 0.9) + shell(1560, 1040, 0.8)
+    else:
+        out += hut(200, 980, 1.2) + palm(1760, 1030, 1.15, -1)
+        out += shell(420, 1040, 0.9) + starfish(1560, 1000, 0.8)
+    return out
+
+
+SEA_SKIES = {1: ("#7CCBF2", "#D9F2FB"), 2: ("#9AD8F5", "#F0FAFD"), 3: ("#F8A37A", "#FFE0B8")}
+
+
+def sea_back(n):
+    top, bottom = SEA_SKIES[n]
+    out = sky("sky", top, bottom, 240)
+    out += sun(300 if n != 2 else 1640, 120, 60, GOLD if n != 3 else "#FF9F45")
+    out += cloud(900, 90, 0.9) + cloud(1500 if n != 2 else 500, 130, 0.7)
+    out += [gradient("deep", "#4DB3E0", DEEP), rect(0, 220, BW, BH - 220, "url(#deep)",
+                                                     line=False)]
+    if n == 1:
+        out += island(1560, 236, 1.0)
+    elif n == 2:
+        out += island(360, 236, 0.8) + ship_far(1500, 230, 0.5)
+    else:
+        out += island(1400, 236, 0.7, with_palm=False) + island(1650, 238, 0.9)
+    for row, y in enumerate(range(330, BH, 110)):
+        crests = " ".join(pd("M%s %s Q%s %s %s %s", x, y, x + 36, y - 16, x + 72, y)
+                          for x in range(40 + (row % 2) * 120, BW, 240))
+        out.append(path(crests, "none", stroke=FOAM, stroke_width=7, line=False, opacity=0.7))
+    return out
+
+
+def menu_back():
+    out = sky("sky", "#7CCBF2", "#E0F5FC", 360)
+    out += sun(1700, 140, 80) + cloud(380, 120, 1.1) + cloud(1280, 90, 0.8)
+    out += sea_band(330, 520, "sea")
+    out += island(1500, 350, 0.6)
+    out += beach_ground(490, "sand")
+    out += palm(140, 1020, 1.3, 1) + palm(1790, 1040, 1.2, -1)
+    out += [group(chest(0, 0, 200, 170, "open"), "translate(1480 820) rotate(-6)")]
+    out += shell(420, 1030, 1.0) + starfish(1320, 1020, 1.0)
+    return out
+
+
+def map_back():
+    """Tiles side by side: nothing crosses the left or right edge, and the wave rows repeat
+    every 240 px, so the scrolling map can repeat it."""
+    out = [rect(0, 0, BW, BH, "#5DB8E0", line=False)]
+    for row, y in enumerate(range(80, BH, 140)):
+        crests = " ".join(pd("M%s %s Q%s %s %s %s", x, y, x + 30, y - 14, x + 60, y)
+                          for x in range(30 + (row % 2) * 120, BW, 240))
+        out.append(path(crests, "none", stroke=FOAM, stroke_width=6, line=False, opacity=0.6))
+    out += island(300, 860, 0.9) + island(1100, 200, 0.7) + island(1650, 720, 0.6, False)
+    out += boulder(760, 980, 0.4) + boulder(1420, 330, 0.35)
+    return out
+
+
+def result_back():
+    out = sky("sky", "#FFC07A", "#FFF0CC", 420)
+    out += sun(960, 330, 120, "#FFD65A") + cloud(300, 140, 1.0) + cloud(1600, 110, 0.9)
+    out += sea_band(400, 560, "sea")
+    out += beach_ground(530, "sand")
+    out += palm(160, 1020, 1.1, 1) + palm(1770, 1030, 1.1, -1)
+    return out
+
+
+def shop_back():
+    planks = [rect(x, 0, 160, BH, "#C08A55" if (x // 160) % 2 else "#B5793B", line=False)
+              for x in range(0, BW, 160)]
+    seams = path(" ".join("M%s 0 L%s %s" % (x, x, BH) for x in range(160, BW, 160)), "none",
+                 stroke="#8A5A2B", stroke_width=6, line=False)
+    window = [rect(760, 90, 400, 280, "#8A5A2B", rx=20), rect(780, 110, 360, 240, "#9AD8F5",
+                                                           line=False),
+              rect(780, 260, 360, 90, SEA, line=False),
+              path("M960 110 L960 350 M780 230 L1140 230", "none", stroke="#8A5A2B",
+                   stroke_width=14, line=False)]
+    shelves = [rect(80, 520, 520, 30, "#7E4E26", rx=8), rect(1320, 520, 520, 30, "#7E4E26", rx=8),
+               rect(0, 900, BW, 180, "#8A5A2B", line=False),
+               path("M0 900 L1920 900", "none", stroke=INK, stroke_width=6, line=False)]
+    goods = [group(chest(0, 0, 140, 120, "open"), "translate(150 400)"),
+             group(piece_barrel(), "translate(470 440) scale(0.5)"),
+             group(piece_hat(), "translate(1480 490) scale(0.8)"),
+             group(piece_compass(), "translate(1740 420) scale(0.7)")]
+    return planks + [seams] + window + shelves + goods
+
+
+def story_back(kind):
+    if kind == "sea":
+        out = sky("sky", "#7CCBF2", "#E0F5FC", 420)
+        out += sun(1600, 160, 70) + cloud(400, 140, 1.0) + cloud(1100, 100, 0.7)
+        out += [gradient("deep", "#4DB3E0", DEEP), rect(0, 400, BW, BH - 400, "url(#deep)",
+                                                         line=False)]
+        out += ship_far(1450, 420, 0.8, sail="#F7F1E6") + island(360, 416, 0.8)
+        for row, y in enumerate(range(500, BH, 120)):
+            crests = " ".join(pd("M%s %s Q%s %s %s %s", x, y, x + 36, y - 16, x + 72, y)
+                              for x in range(40 + (row % 2) * 120, BW, 240))
+            out.append(path(crests, "none", stroke=FOAM, stroke_width=7, line=False,
+                            opacity=0.7))
+        return out
+    if kind == "swamp":
+        out = sky("sky", "#A8D8B0", "#E6F4DC", 500)
+        out += cloud(500, 130, 0.9) + cloud(1400, 100, 0.8)
+        out += [path("M0 430 Q300 360 600 420 Q960 480 1320 410 Q1640 360 1920 430 L1920 1080 "
+                     "L0 1080 Z", "#7FAE5A"),
+                gradient("mud", "#6F9C7A", "#4E7A5E"),
+                path("M0 620 Q480 580 960 620 Q1440 660 1920 610 L1920 1080 L0 1080 Z",
+                     "url(#mud)")]
+        for x in (120, 260, 1640, 1800, 720, 1200):
+            out.append(tube(pd("M%s 1000 Q%s 860 %s 760", x, x + 10, x - 10), 12, "#8A9A3A"))
+            out.append(ellipse(x - 10, 750, 14, 34, "#7E4E26"))
+        out += [ellipse(520, 860, 90, 22, "#9BC96A"), ellipse(1400, 900, 110, 26, "#9BC96A")]
+        return out
+    out = sky("sky", "#7CCBF2", "#E0F5FC", 360)
+    out += sun(1680, 150, 70) + cloud(480, 120, 1.0)
+    out += sea_band(330, 500, "sea")
+    out += beach_ground(470, "sand")
+    out += [path("M0 520 Q120 380 260 440 Q360 340 480 460 Q520 560 420 640 L0 700 Z", LEAF),
+            path("M1920 500 Q1800 380 1660 450 Q1560 360 1460 480 Q1440 580 1540 660 "
+                 "L1920 700 Z", LEAF)]
+    out += palm(220, 1000, 1.2, 1) + palm(1720, 1010, 1.1, -1) + starfish(1500, 1000, 1.0)
+    return out
+
+
+def write_backgrounds():
+    for n in (1, 2, 3):
+        write("Backgrounds", "beach_back_%d" % n, BW, BH, group(beach_back(n)),
+              "the beach duel's background %d" % n)
+        write("Backgrounds", "sea_back_%d" % n, BW, BH, group(sea_back(n)),
+              "the sea duel's background %d" % n)
+    write("Backgrounds", "menu_back", BW, BH, group(menu_back()), "the main menu's background")
+    write("Backgrounds", "map_back", BW, BH, group(map_back()),
+          "the level map's sea, a tile that repeats side by side")
+    write("Backgrounds", "result_back", BW, BH, group(result_back()),
+          "the result screen's background")
+    write("Backgrounds", "shop_back", BW, BH, group(shop_back()), "the shop's background")
+    for kind in ("beach", "sea", "swamp"):
+        write("Backgrounds", "story_back_" + kind, BW, BH, group(story_back(kind)),
+              "a story scene's background: %s" % kind)
+
+
+# ---------------------------------------------------------------------------------------------
 
 
 def main():
@@ -1697,6 +1975,7 @@ def main():
     write_cells()
     write_pieces()
     write_ui()
+    write_backgrounds()
     print("%d pictures written" % len(written))
 
 
