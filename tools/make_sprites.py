@@ -1956,6 +1956,182 @@ def write_backgrounds():
 
 
 # ---------------------------------------------------------------------------------------------
+# Field critters on the board, drawn at board size (100 px a cell): the crab stands on one cell,
+# the tortoise on four; the parrot of the dig mode, 140 x 140, looks left (it is mirrored when it
+# moves right). Poses of one critter share its frame and anchor.
+
+CRAB, CRAB_SHADE = "#F0643C", "#C94A2A"
+
+
+def pincer(cx, cy, r, angle):
+    return group([ellipse(0, -r * 0.42, r, r * 0.55, CRAB, transform="rotate(-18)"),
+                  ellipse(0, r * 0.42, r * 0.9, r * 0.45, CRAB_SHADE, transform="rotate(18)")],
+                 "translate(%s %s) rotate(%s)" % (fmt(float(cx)), fmt(float(cy)),
+                                                  fmt(float(angle))))
+
+
+def crab(p):
+    bob = p.get("bob", 0)
+    legs = p.get("legs", 0)
+    out = []
+    for side in (-1, 1):
+        for k in range(3):
+            hx, hy = 50 + side * (18 + k * 6), 66 - bob
+            swing = legs * (1 if (k + (side > 0)) % 2 else -1)
+            fx, fy = 50 + side * (28 + k * 6) + swing, 88
+            out.append(tube(pd("M%s %s Q%s %s %s %s", hx, hy, (hx + fx) / 2 + side * 6, hy - 6,
+                               fx, fy), 4, CRAB_SHADE))
+    out.append(ellipse(50, 62 - bob, 30, 19, CRAB))
+    out.append(path(pd("M30 %s Q50 %s 70 %s", 68 - bob, 80 - bob, 68 - bob), "none",
+                    stroke=CRAB_SHADE, stroke_width=4, line=False))
+    for (ax, ay), side in zip(p.get("claws", ((18, 54), (82, 54))), (-1, 1)):
+        out.append(tube(pd("M%s %s Q%s %s %s %s", 50 + side * 22, 58 - bob, 50 + side * 30,
+                           ay + 6, ax, ay + 6), 6, CRAB))
+        out.append(pincer(ax, ay, 11, -90 + side * 50))
+    look = p.get("look", (0, 0))
+    for ex in (40, 60):
+        out.append(tube(pd("M%s %s L%s %s", ex, 48 - bob, ex, 34 - bob), 4, CRAB))
+        if p.get("eyes") == "happy":
+            out.append(path(pd("M%s %s Q%s %s %s %s", ex - 6, 32 - bob, ex, 24 - bob, ex + 6,
+                               32 - bob), "none", stroke_width=SW))
+        else:
+            out.append(circle(ex, 30 - bob, 7.5, WHITE))
+            out.append(circle(ex + look[0] * 3, 30 - bob + look[1] * 3, 3.5, INK, line=False))
+    if p.get("mouth") == "open":
+        out.append(path(pd("M42 %s Q50 %s 58 %s Z", 60 - bob, 72 - bob, 60 - bob), "#B8343B",
+                        stroke_width=3))
+    else:
+        out.append(path(pd("M43 %s Q50 %s 57 %s", 60 - bob, 66 - bob, 60 - bob), "none",
+                        stroke_width=3))
+    return out
+
+
+CRAB_POSES = {
+    "Idle1": {},
+    "Idle2": {"claws": ((18, 54), (84, 24)), "look": (0.8, -0.3)},
+    "Walk": {"legs": 6, "bob": 2, "claws": ((16, 48), (84, 48)), "look": (1, 0)},
+    "Fun": {"claws": ((16, 20), (84, 20)), "eyes": "happy", "mouth": "open", "bob": 4},
+}
+
+SHELL, SHELL_SHADE, SHELL_LIGHT, SKIN = "#7FB24A", "#5E8E32", "#A5CF6A", "#C9D77A"
+
+
+def tortoise(p):
+    head = p.get("head", (160, 108))
+    step = p.get("step", 0)
+    out = []
+    for lx, back in ((44, 1), (74, -1), (106, 1), (136, -1)):
+        out.append(ellipse(lx + step * back, 156, 16, 20, SKIN))
+    out.append(tube("M28 126 Q12 130 14 144", 6, SKIN))
+    hx, hy = head
+    neck = pd("M140 124 Q%s %s %s %s", (140 + hx) / 2 + 4, (124 + hy) / 2 + 6, hx, hy)
+    face = [tube(neck, 20, SKIN), ellipse(hx + 4, hy - 4, 22, 20, SKIN)]
+    if p.get("eyes") == "happy":
+        face.append(path(pd("M%s %s Q%s %s %s %s", hx + 2, hy - 8, hx + 9, hy - 16, hx + 16,
+                            hy - 8), "none", stroke_width=SW))
+    else:
+        face.append(circle(hx + 9, hy - 10, 8, WHITE))
+        face.append(circle(hx + 11, hy - 10, 4, INK, line=False))
+    face.append(path(pd("M%s %s Q%s %s %s %s", hx + 2, hy + 6, hx + 12, hy + 12, hx + 22, hy + 2),
+                     "none", stroke_width=3))
+    face.append(circle(hx + 16, hy + 2, 4, "#F7A9A0", line=False, opacity=0.8))
+    out += [
+        path("M20 140 Q20 52 90 50 Q160 52 160 140 Z", SHELL),
+        path("M68 84 L90 70 L112 84 L112 108 L90 122 L68 108 Z", SHELL_LIGHT, stroke_width=3),
+        path("M34 118 L48 96 L68 108 M112 108 L132 96 L146 118 M90 70 L90 56", "none",
+             stroke=SHELL_SHADE, stroke_width=4, line=False),
+        rect(14, 132, 152, 14, SHELL_SHADE, rx=7),
+        path("M46 72 Q60 60 78 58", "none", stroke=WHITE, stroke_width=5, line=False,
+             opacity=0.5),
+    ]
+    return out + face
+
+
+TORTOISE_POSES = {
+    "Idle1": {"head": (166, 116)},
+    "Walk": {"head": (168, 106), "step": 8},
+    "Fun": {"head": (172, 88), "eyes": "happy", "step": -6},
+}
+
+PARROT, PARROT_SHADE, WING, WING_SHADE = "#E8463A", "#C23A30", "#3FA7D6", "#2A7FB8"
+
+
+def parrot(p):
+    """A parrot facing left, perched on its feet at the bottom of a 140 x 140 frame."""
+    wings = p.get("wings", "folded")
+    tilt = p.get("tilt", 0)
+    rise = p.get("rise", 0)
+    out = [path(pd("M74 %s Q100 %s 104 %s Q88 %s 66 %s Z", 100 - rise, 118 - rise, 138 - rise,
+                   132 - rise, 106 - rise), WING_SHADE)]
+    if p.get("feet", True):
+        out += [tube(pd("M60 %s L58 %s M72 %s L74 %s", 110 - rise, 122 - rise, 110 - rise,
+                        122 - rise), 5, GOLD_SHADE)]
+    if wings == "up":
+        out.append(path(pd("M76 %s Q100 %s 120 %s Q112 %s 84 %s Z", 72 - rise, 36 - rise, 8 - rise,
+                           48 - rise, 84 - rise), WING))
+    if wings == "spread":
+        out.append(path(pd("M78 %s Q110 %s 136 %s Q118 %s 84 %s Z", 74 - rise, 50 - rise,
+                           46 - rise, 80 - rise, 90 - rise), WING))
+    out.append(ellipse(68, 84 - rise, 24, 30, PARROT))
+    out.append(ellipse(62, 92 - rise, 13, 18, "#F7A08C", line=False))
+    head = [circle(60, 46, 22, PARROT),
+            path("M40 44 Q26 46 28 62 Q38 60 42 54 Z", GOLD),
+            path("M40 54 Q34 58 32 62", "none", stroke=GOLD_SHADE, stroke_width=3,
+                 line=False),
+            ellipse(58, 42, 9, 10, WHITE),
+            path("M60 26 Q66 14 76 16 Q70 22 68 28 Z", PARROT_SHADE)]
+    if p.get("eyes") == "closed":
+        head.append(path("M52 42 Q57 46 63 42", "none", stroke_width=3))
+    else:
+        head.append(circle(56, 42, 4, INK, line=False))
+        head.append(circle(55, 40, 1.5, WHITE, line=False))
+    out.append(group(head, "translate(0 %s) rotate(%s 60 60)" % (fmt(float(-rise)),
+                                                                 fmt(float(tilt)))))
+    if wings == "folded":
+        out.append(path(pd("M74 %s Q98 %s 92 %s Q80 %s 70 %s Z", 66 - rise, 80 - rise, 112 - rise,
+                           110 - rise, 88 - rise), WING))
+        out.append(path(pd("M80 %s Q90 %s 88 %s", 80 - rise, 92 - rise, 104 - rise), "none",
+                        stroke=WING_SHADE, stroke_width=4, line=False))
+    elif wings == "lifted":
+        out.append(path(pd("M74 %s Q110 %s 110 %s Q92 %s 72 %s Z", 70 - rise, 60 - rise,
+                           88 - rise, 96 - rise, 86 - rise), WING))
+    elif wings == "forward":
+        out.append(path(pd("M70 %s Q40 %s 24 %s Q48 %s 72 %s Z", 70 - rise, 58 - rise, 80 - rise,
+                           92 - rise, 92 - rise), WING))
+    elif wings == "up":
+        out.append(path(pd("M58 %s Q22 %s 8 %s Q40 %s 64 %s Z", 78 - rise, 56 - rise, 20 - rise,
+                           30 - rise, 68 - rise), WING))
+    else:
+        out.append(path(pd("M62 %s Q32 %s 6 %s Q26 %s 60 %s Z", 72 - rise, 52 - rise, 46 - rise,
+                           80 - rise, 88 - rise), WING))
+    return out
+
+
+PARROT_POSES = {
+    "Idle1": {},
+    "Idle2": {"tilt": -14, "wings": "lifted", "eyes": "closed"},
+    "FlyStart": {"wings": "up", "rise": 6},
+    "FlyCycle": {"wings": "spread", "rise": 16, "feet": False},
+    "FlyEnd": {"wings": "forward", "rise": 8},
+}
+
+
+def write_critters():
+    for name, pose in CRAB_POSES.items():
+        write("Critters", "Crab_" + name, PITCH, PITCH, group(crab(pose)), "the crab, " + name)
+    write("Critters", "Crab", PITCH, PITCH, group(crab(CRAB_POSES["Idle1"])), "the crab, resting")
+    for name, pose in TORTOISE_POSES.items():
+        write("Critters", "Tortoise_" + name, 2 * PITCH, 2 * PITCH, group(tortoise(pose)),
+              "the tortoise, " + name)
+    write("Critters", "Tortoise", 2 * PITCH, 2 * PITCH, group(tortoise(TORTOISE_POSES["Idle1"])),
+          "the tortoise, resting")
+    for name, pose in PARROT_POSES.items():
+        write("Critters", "Parrot_" + name, 140, 140, group(parrot(pose)), "the parrot, " + name)
+    write("Critters", "Parrot", 140, 140, group(parrot(PARROT_POSES["Idle1"])),
+          "the parrot, resting")
+
+
+# ---------------------------------------------------------------------------------------------
 
 
 def main():
@@ -1976,6 +2152,7 @@ def main():
     write_pieces()
     write_ui()
     write_backgrounds()
+    write_critters()
     print("%d pictures written" % len(written))
 
 
