@@ -2132,6 +2132,119 @@ def write_critters():
 
 
 # ---------------------------------------------------------------------------------------------
+# Level pictures, 120 x 120 UI images on a round badge, one per `ImageForLvl` value from 1 (0 is
+# no picture); the subjects are drawn in a 100 x 100 box.
+
+
+def fish(cx, cy, s, colour, shade, flip=1):
+    body = [path("M30 0 L52 -18 L50 0 L52 18 Z", shade),
+            ellipse(0, 0, 34, 20, colour),
+            path("M-6 -18 Q6 -30 18 -16", colour),
+            path("M8 -16 Q14 0 8 16", "none", stroke=shade, stroke_width=4, line=False),
+            circle(-18, -4, 5, WHITE, stroke_width=2.5),
+            circle(-19, -4, 2.5, INK, line=False),
+            path("M-32 6 Q-26 10 -22 6", "none", stroke_width=2.5)]
+    return [group(body, "translate(%s %s) scale(%s %s)" % (fmt(float(cx)), fmt(float(cy)),
+                                                           fmt(float(s * flip)), fmt(float(s))))]
+
+
+def key(cx, cy, angle, s=1.0):
+    body = [circle(0, -26, 16, GOLD), circle(0, -26, 7, CREAM),
+            rect(-5, -12, 10, 46, GOLD, rx=4),
+            rect(5, 16, 12, 7, GOLD, rx=2), rect(5, 26, 9, 7, GOLD, rx=2),
+            path("M-10 -34 Q-6 -40 0 -41", "none", stroke="#FFE08A", stroke_width=3, line=False)]
+    return [group(body, "translate(%s %s) rotate(%s) scale(%s)" % (fmt(float(cx)), fmt(float(cy)),
+                                                                   fmt(float(angle)),
+                                                                   fmt(float(s))))]
+
+
+def pic_boat():
+    return [rect(47, 14, 6, 56, WOOD, rx=3),
+            path("M53 18 Q84 40 80 64 L53 64 Z", WHITE),
+            path("M47 24 Q24 44 26 64 L47 64 Z", GREEN),
+            path("M12 68 L88 68 Q82 88 68 88 L32 88 Q18 88 12 68 Z", WOOD),
+            path("M4 92 Q18 84 32 92 T60 92 T96 92", "none", stroke=SEA, stroke_width=6,
+                 line=False)]
+
+
+def pic_snake():
+    green, light = "#6CC04A", "#B6E38E"
+    return [tube("M16 82 Q6 60 30 56 Q56 52 52 34 Q48 16 70 16", 16, green),
+            path("M18 80 Q10 62 30 60", "none", stroke=light, stroke_width=5, line=False),
+            ellipse(74, 18, 14, 11, green),
+            circle(78, 14, 3, INK, line=False),
+            path("M88 20 L96 22 M96 22 L100 18 M96 22 L100 26", "none", stroke=CROSS,
+                 stroke_width=2.5, line=False)]
+
+
+def pic_octopus():
+    body, shade = "#F58A6E", "#D9694F"
+    arms = [tube(pd("M%s 58 Q%s 80 %s 90", x, x + bend, x + bend * 1.6), 9, body)
+            for x, bend in ((28, -10), (40, -4), (52, 4), (64, 8), (74, 12))]
+    return arms + [ellipse(50, 40, 30, 28, body),
+                   circle(40, 36, 7, WHITE), circle(60, 36, 7, WHITE),
+                   circle(41, 37, 3.5, INK, line=False), circle(61, 37, 3.5, INK, line=False),
+                   path("M42 50 Q50 56 58 50", "none", stroke_width=3),
+                   ellipse(36, 22, 6, 4, "#FFB8A6", line=False),
+                   circle(30, 48, 4, shade, line=False), circle(70, 48, 4, shade, line=False)]
+
+
+def pic_elephant():
+    grey, shade, ear = "#9FB1C4", "#7D90A4", "#F3B6C0"
+    return [ellipse(22, 44, 18, 24, grey), ellipse(78, 44, 18, 24, grey),
+            ellipse(22, 44, 10, 15, ear, line=False), ellipse(78, 44, 10, 15, ear, line=False),
+            ellipse(50, 44, 26, 26, grey),
+            tube("M50 56 Q50 78 40 84 Q34 88 36 80", 14, grey),
+            circle(40, 40, 5, INK, line=False), circle(60, 40, 5, INK, line=False),
+            circle(39, 38, 1.8, WHITE, line=False), circle(59, 38, 1.8, WHITE, line=False),
+            path("M54 70 Q56 80 62 80", "none", stroke=shade, stroke_width=4, line=False)]
+
+
+def pic_skull():
+    bone = "#F7F1E6"
+    return [tube("M20 70 L80 92 M80 70 L20 92", 10, bone),
+            path("M22 40 Q22 12 50 12 Q78 12 78 40 Q78 56 68 62 L68 72 L32 72 L32 62 "
+                 "Q22 56 22 40 Z", bone),
+            ellipse(39, 40, 8, 9, "#4E4640", line=False),
+            ellipse(61, 40, 8, 9, "#4E4640", line=False),
+            circle(37, 37, 2.5, WHITE, line=False), circle(59, 37, 2.5, WHITE, line=False),
+            path("M50 48 L46 56 L54 56 Z", "#4E4640", line=False),
+            path("M40 62 Q50 68 60 62", "none", stroke_width=3)]
+
+
+def level_picture(subject):
+    return [circle(60, 60, 55, CREAM),
+            circle(60, 60, 46, "none", stroke=SAND_SHADE, stroke_width=5, line=False),
+            placed(16, 16, 0.88, subject)]
+
+
+LEVEL_PICTURES = [
+    ("Crab", lambda: crab({"claws": ((16, 30), (84, 30)), "eyes": "happy"})),
+    ("Boat", pic_boat),
+    ("Snake", pic_snake),
+    ("Key", lambda: key(50, 50, 30, 1.1)),
+    ("Bird", lambda: [placed(0, 0, 100 / 140.0, parrot, {})]),
+    ("Anchor", lambda: [placed(50, 64, 0.33, piece_anchor)]),
+    ("House", lambda: hut(50, 92, 0.36)),
+    ("DoubleFish", lambda: fish(48, 32, 0.8, "#FFB347", GOLD_SHADE) +
+     fish(52, 70, 0.8, "#7CC3E8", DEEP, -1)),
+    ("DoubleKey", lambda: key(36, 52, -22) + key(64, 52, 22)),
+    ("Fish", lambda: fish(46, 50, 1.1, "#FFB347", GOLD_SHADE)),
+    ("Tortoise", lambda: [placed(0, 6, 0.5, tortoise, {"head": (166, 116)})]),
+    ("Octopus", pic_octopus),
+    ("Elephant", pic_elephant),
+    ("Skull", pic_skull),
+    ("Gun", lambda: [placed(64, 32, 0.4, piece_pistol)]),
+]
+
+
+def write_level_pictures():
+    for i, (subject, draw) in enumerate(LEVEL_PICTURES, start=1):
+        write("LevelPictures", "level_picture_%d" % i, 120, 120, group(level_picture(draw)),
+              "level picture %d: %s" % (i, subject))
+
+
+# ---------------------------------------------------------------------------------------------
 
 
 def main():
@@ -2153,6 +2266,7 @@ def main():
     write_ui()
     write_backgrounds()
     write_critters()
+    write_level_pictures()
     print("%d pictures written" % len(written))
 
 
