@@ -2245,6 +2245,82 @@ def write_level_pictures():
 
 
 # ---------------------------------------------------------------------------------------------
+# The level map's boat, route dot and lighthouse. The lighthouse stands beside a level's chest,
+# 100 x 200; every one of its poses shares the frame, the flag flying red at the current level
+# and green at a completed one.
+
+LAMP_OFF, LAMP_ON = "#B9C6D2", "#FFE066"
+
+
+def lighthouse(lamp, flag=None, beams=0, sparkle=False):
+    out = []
+    if beams:
+        for side in (-1, 1):
+            out.append(path(pd("M50 58 L%s %s L%s %s Z", 50 + side * 50, 58 - 14 * beams,
+                               50 + side * 50, 58 + 14 * beams), "#FFF3B0", line=False,
+                            opacity=0.8))
+    out += [
+        path("M30 190 L38 80 L62 80 L70 190 Z", WHITE),
+        path("M34 136 L66 136 L68 160 L32 160 Z M37 96 L63 96 L64 116 L36 116 Z", CROSS,
+             line=False),
+        path("M30 190 L38 80 L62 80 L70 190 Z", "none"),
+        rect(44, 164, 12, 26, "#7E4E26", rx=5),
+        rect(32, 74, 36, 10, "#5B3A22", rx=3),
+        rect(38, 50, 24, 26, lamp, rx=4),
+        path("M34 52 L50 34 L66 52 Z", CROSS),
+        rect(20, 184, 60, 12, STONE_SHADE, rx=6),
+    ]
+    if flag:
+        colour, shade = flag
+        out += [rect(48, 4, 4, 34, "#5B3A22", line=False),
+                path("M52 6 Q64 2 76 8 Q84 12 92 8 L92 26 Q84 30 76 26 Q64 20 52 24 Z", colour),
+                path("M60 12 Q70 10 80 16", "none", stroke=shade, stroke_width=3, line=False)]
+    if sparkle:
+        out += [path(sparkle_d(18, 30, 10), WHITE, stroke_width=2.5),
+                path(sparkle_d(86, 46, 8), WHITE, stroke_width=2.5)]
+    return out
+
+
+RED_FLAG, GREEN_FLAG = (CROSS, "#B8343B"), (GREEN, GREEN_SHADE)
+LIGHTHOUSE_POSES = {
+    "LevClose": (LAMP_OFF, None, 0, False),
+    "LevAvailable": (LAMP_ON, None, 1, False),
+    "LevOpen": (LAMP_ON, RED_FLAG, 1, False),
+    "LevCompleted": (LAMP_ON, GREEN_FLAG, 1, True),
+    "LevOnlyFlag": (LAMP_OFF, GREEN_FLAG, 0, False),
+    "Reload": (LAMP_ON, GREEN_FLAG, 2, True),
+    "Flag_Red": (LAMP_ON, RED_FLAG, 1, False),
+    "Flag_Green": (LAMP_OFF, GREEN_FLAG, 0, False),
+}
+
+
+def map_boat():
+    return [
+        rect(76, 18, 8, 88, WOOD, rx=4),
+        path("M84 24 Q130 56 124 100 L84 100 Z", GREEN),
+        path("M92 40 Q116 62 114 92", "none", stroke=GREEN_SHADE, stroke_width=6, line=False),
+        path("M76 30 Q40 64 44 100 L76 100 Z", WHITE),
+        path("M80 18 L104 10 L80 4 Z", GOLD),
+        path("M14 104 L146 104 Q136 132 112 134 L48 134 Q24 132 14 104 Z", WOOD),
+        path("M24 116 L136 116", "none", stroke="#8A5A2B", stroke_width=5, line=False),
+        path("M2 136 Q20 126 38 136 M122 136 Q140 126 158 136", "none", stroke=FOAM,
+             stroke_width=5, line=False),
+    ]
+
+
+def write_map():
+    for name, pose in LIGHTHOUSE_POSES.items():
+        write("Map", "Mayak_" + name, 100, 200, group(lighthouse(*pose)),
+              "the lighthouse beside a level, pose " + name)
+    write("Map", "Mayak", 100, 200, group(lighthouse(*LIGHTHOUSE_POSES["LevClose"])),
+          "the lighthouse beside a level, resting")
+    write("Map", "map_boat", 160, 140, group(map_boat()), "the child's boat on the map")
+    write("Map", "map_route_dot", 32, 16, group([rect(3, 3, 26, 10, WHITE, rx=5,
+                                                      stroke_width=3)]),
+          "one dash of the dotted route, pointing along its x axis")
+
+
+# ---------------------------------------------------------------------------------------------
 
 
 def main():
@@ -2267,6 +2343,7 @@ def main():
     write_backgrounds()
     write_critters()
     write_level_pictures()
+    write_map()
     print("%d pictures written" % len(written))
 
 
