@@ -12,6 +12,7 @@ comment names it, so it never overwrites a hand-drawn one.
 import json
 import math
 import os
+import random
 import sys
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "Sprites")
@@ -2321,6 +2322,210 @@ def write_map():
 
 
 # ---------------------------------------------------------------------------------------------
+# Effects: the engine's particle effects draw nothing themselves, so each effect has one picture
+# of its whole burst, centred on the effect's object, to show while it plays. Scatter is seeded,
+# so the generator writes the same pictures every time.
+
+
+CONFETTI = [CROSS, GOLD, GREEN, SEA, PURPLE, "#F4889E"]
+
+
+def scatter(seed, count, cx, cy, r_min, r_max):
+    rnd = random.Random(seed)
+    out = []
+    for i in range(count):
+        a = (i + rnd.random() * 0.6) * 2 * math.pi / count
+        r = rnd.uniform(r_min, r_max)
+        out.append((cx + r * math.cos(a), cy + r * math.sin(a), a, rnd))
+    return out
+
+
+def fx_sparkle():
+    return [path(sparkle_d(100, 96, 40), WHITE, stroke_width=3),
+            path(sparkle_d(100, 96, 16), "#FFE08A", line=False),
+            path(sparkle_d(46, 56, 20), "#FFE08A", stroke_width=3),
+            path(sparkle_d(150, 138, 24), "#FFE08A", stroke_width=3),
+            path(sparkle_d(156, 48, 12), WHITE, stroke_width=2.5),
+            circle(52, 150, 6, WHITE, line=False)]
+
+
+def fx_sand_burst():
+    out = []
+    for x, y, a, rnd in scatter(3, 10, 100, 110, 40, 80):
+        out.append(ellipse(x, y, rnd.uniform(9, 15), rnd.uniform(7, 11),
+                           SAND if rnd.random() < 0.6 else SAND_SHADE, stroke_width=3))
+    for x, y, a, rnd in scatter(4, 14, 100, 110, 20, 90):
+        out.append(circle(x, y, rnd.uniform(3, 5), HOLE, line=False))
+    return out
+
+
+def fx_sand_wind():
+    out = []
+    for i, y in enumerate((60, 100, 140)):
+        out.append(path(pd("M20 %s Q70 %s 110 %s Q150 %s 170 %s", y, y - 30, y, y + 26, y - 10),
+                        "none", stroke=SAND, stroke_width=10, line=False, opacity=0.85,
+                        stroke_linecap="round"))
+    for x, y, a, rnd in scatter(5, 18, 100, 100, 10, 85):
+        out.append(circle(x, y, rnd.uniform(3, 6), SAND_SHADE, line=False))
+    return out
+
+
+def fx_dust():
+    out = []
+    for x, y, a, rnd in scatter(6, 8, 100, 112, 30, 60):
+        out.append(circle(x, y, rnd.uniform(18, 28), "#E9E4DA", line=False, opacity=0.9))
+    out.append(circle(100, 112, 34, "#F7F1E6", line=False, opacity=0.9))
+    return out
+
+
+def fx_boom():
+    return [circle(70, 70, 40, "#E9E4DA", line=False, opacity=0.85),
+            circle(122, 62, 34, "#E9E4DA", line=False, opacity=0.85),
+            circle(108, 128, 38, "#E9E4DA", line=False, opacity=0.85),
+            path(star_d(100, 100, 70, 34, 9), GOLD),
+            path(star_d(100, 100, 40, 20, 9, turn=-70), "#FF8A3D", line=False),
+            circle(100, 100, 14, "#FFF3B0", line=False)]
+
+
+def fx_confetti():
+    out = []
+    rnd = random.Random(7)
+    for i in range(46):
+        x, y = rnd.uniform(20, 380), rnd.uniform(20, 380)
+        colour = CONFETTI[i % len(CONFETTI)]
+        if i % 3 == 0:
+            out.append(circle(x, y, rnd.uniform(6, 9), colour, stroke_width=3))
+        else:
+            out.append(rect(x - 8, y - 4, 16, 8, colour, rx=2, stroke_width=3,
+                            transform="rotate(%s %s %s)" % (fmt(rnd.uniform(0, 180)), fmt(x),
+                                                            fmt(y))))
+    return out
+
+
+def fx_coins():
+    out = []
+    for x, y, r in ((100, 100, 26), (50, 70, 18), (150, 64, 20), (60, 148, 16), (146, 144, 18)):
+        out += coin(x, y, r)
+    return out + [path(sparkle_d(100, 40, 14), WHITE, stroke_width=2.5),
+                  path(sparkle_d(176, 110, 10), WHITE, stroke_width=2.5)]
+
+
+def fx_firework():
+    out = []
+    for i, (x, y, a, rnd) in enumerate(scatter(8, 14, 150, 150, 110, 130)):
+        colour = CONFETTI[i % len(CONFETTI)]
+        ix, iy = 150 + 50 * math.cos(a), 150 + 50 * math.sin(a)
+        out.append(path(pd("M%s %s L%s %s", ix, iy, x, y), "none", stroke=colour, stroke_width=7,
+                        stroke_linecap="round", line=False))
+        out.append(path(star_d(x, y, 10, 4), colour, stroke_width=2.5))
+    return out + [path(star_d(150, 150, 26, 12, 8), "#FFF3B0", stroke_width=3)]
+
+
+def fx_splash():
+    return [path("M30 110 Q40 60 56 90 Q62 40 80 82 Q96 36 104 90 Q120 58 130 110 Z", "#A9DDF5"),
+            ellipse(80, 110, 60, 10, SEA, line=False),
+            circle(34, 44, 8, "#7CC3E8", line=False), circle(126, 40, 7, "#7CC3E8", line=False),
+            circle(80, 18, 6, "#7CC3E8", line=False), circle(56, 30, 5, "#A9DDF5", line=False)]
+
+
+EFFECTS = {
+    "fx_sparkle": (200, 200, fx_sparkle, "the sparkle of a treasure showing or a coin in flight"),
+    "fx_sand_burst": (200, 200, fx_sand_burst, "the burst of sand when a cell is dug"),
+    "fx_sand_wind": (200, 200, fx_sand_wind, "the sand the wave blows over a cell"),
+    "fx_dust": (200, 200, fx_dust, "the dust of a stone lifting off"),
+    "fx_boom": (200, 200, fx_boom, "a cannon's muzzle flash and smoke"),
+    "fx_confetti": (400, 400, fx_confetti, "confetti over the result screen"),
+    "fx_coins": (200, 200, fx_coins, "coins bursting from the result chest"),
+    "fx_firework": (300, 300, fx_firework, "fireworks over a level won on the map"),
+    "fx_splash": (160, 120, fx_splash, "a splash where a cannonball falls into the sea"),
+}
+
+
+def write_effects():
+    for name, (w, h, draw, what) in EFFECTS.items():
+        write("Effects", name, w, h, group(draw()), what)
+
+
+# ---------------------------------------------------------------------------------------------
+# The sea pirate's talking portrait, 240 x 240: the raccoon's head in a round purple frame, one
+# picture per talking pose.
+
+PORTRAIT_POSES = {
+    "idle_Pupil_2": {"look": (-0.8, 0)},
+    "active_talk_1": {"mouth": "open", "look": (0.2, 0)},
+    "active_talk_2": {"mouth": "o", "brows": "up"},
+    "active_talk_3": {"mouth": "grin", "look": (0.6, -0.2)},
+    "active_talk_4": {"mouth": "open", "eyes": "happy"},
+    "contorts_face_ruvo": {"mouth": "cheeky", "eyes": "wide", "brows": "up", "tilt": 8},
+}
+
+
+def portrait(p):
+    head = raccoon_head(p, p.get("look", (0, 0)))
+    tilt = p.get("tilt", 0)
+    return [circle(120, 120, 112, PURPLE_SHADE), circle(120, 120, 98, "#E9DDF7", line=False),
+            path("M40 88 Q60 40 110 30", "none", stroke=WHITE, stroke_width=8, line=False,
+                 opacity=0.5),
+            placed(120 - 70 * 1.75, 132 - 62 * 1.75, 1.75,
+                   lambda: [group(head, "rotate(%s 70 64)" % fmt(float(tilt)))])]
+
+
+def write_portrait():
+    for name, pose in PORTRAIT_POSES.items():
+        write("Characters", "PiratePortrait_" + name, 240, 240, group(portrait(pose)),
+              "the sea pirate's portrait, pose " + name)
+    write("Characters", "PiratePortrait", 240, 240, group(portrait(PORTRAIT_POSES["idle_Pupil_2"])),
+          "the sea pirate's portrait, resting")
+
+
+# ---------------------------------------------------------------------------------------------
+# Emblems without words: the game's title picture on the main menu and the maker's splash.
+
+
+def game_logo():
+    return [
+        ellipse(320, 300, 250, 46, SEA),
+        path("M110 300 Q150 210 320 206 Q490 210 530 300 Z", SAND),
+        path("M140 296 Q320 270 500 296", "none", stroke=SAND_SHADE, stroke_width=8,
+             line=False),
+        shovel(196, 132, 15, length=90, handle=GREEN, blade=STONE, scale=1.6),
+        shovel(444, 132, -15, length=90, handle=PURPLE, blade=STONE, scale=1.6),
+        group(chest(0, 0, 200, 160, "open"), "translate(220 118)"),
+        path(sparkle_d(170, 110, 20), WHITE, stroke_width=3),
+        path(sparkle_d(470, 96, 24), WHITE, stroke_width=3),
+        path(sparkle_d(320, 40, 16), "#FFE08A", stroke_width=3),
+        path("M60 320 Q90 304 120 320 M520 320 Q550 304 580 320", "none", stroke=FOAM,
+             stroke_width=6, line=False),
+    ]
+
+
+def splash_logo():
+    rays = [path(pd("M%s %s L%s %s", 256 + 120 * math.cos(a), 200 + 120 * math.sin(a),
+                    256 + 160 * math.cos(a), 200 + 160 * math.sin(a)), "none",
+                 stroke=GOLD, stroke_width=18, stroke_linecap="round", line=False)
+            for a in (math.radians(d) for d in range(200, 345, 24))]
+    return [
+        circle(256, 256, 240, "#D9F2FB"),
+        *rays,
+        circle(256, 250, 100, GOLD),
+        circle(220, 230, 12, INK, line=False), circle(292, 230, 12, INK, line=False),
+        path("M214 276 Q256 312 298 276", "none", stroke_width=8),
+        circle(196, 268, 14, "#F7A9A0", line=False, opacity=0.7),
+        circle(316, 268, 14, "#F7A9A0", line=False, opacity=0.7),
+        path("M32 330 Q100 300 168 330 T304 330 T440 330 Q470 318 480 330 Q470 420 390 460 "
+             "Q256 520 122 460 Q42 420 32 330 Z", SEA),
+        path("M70 380 Q110 360 150 380 M230 400 Q270 380 310 400 M360 376 Q396 358 432 376",
+             "none", stroke=FOAM, stroke_width=10, line=False),
+        circle(256, 256, 240, "none", stroke_width=8),
+    ]
+
+
+def write_emblems():
+    write("UI", "game_logo", 640, 360, group(game_logo()), "the game's title picture")
+    write("UI", "splash_logo", 512, 512, group(splash_logo()), "the maker's splash emblem")
+
+
+# ---------------------------------------------------------------------------------------------
 
 
 def main():
@@ -2344,6 +2549,9 @@ def main():
     write_critters()
     write_level_pictures()
     write_map()
+    write_effects()
+    write_portrait()
+    write_emblems()
     print("%d pictures written" % len(written))
 
 
