@@ -443,19 +443,21 @@ RESULT_HERO_POSES = {
     "extends_hand_Ruve": {"arms": "out_right", "look": (0.9, 0), "mouth": "smile"},
     "shaking_hand_Ruve": {"arms": "shake_right", "eyes": "happy", "mouth": "grin", "lean": 4},
 }
+# The beach pirate is drawn facing right: the game mirrors it except while it moves right, so
+# standing on its side of the board it faces the board.
 PIRATE_POSES = {
-    "Idle": {"look": (-0.6, 0)},
-    "Idle1": {"look": (-0.6, 0)},
-    "Idle2": {"arms": "hips", "mouth": "grin", "look": (-0.7, 0)},
-    "Idle3": {"arms": "scratch", "look": (-0.5, -0.8), "brows": "up", "tilt": -6},
+    "Idle": {"look": (0.6, 0)},
+    "Idle1": {"look": (0.6, 0)},
+    "Idle2": {"arms": "hips", "mouth": "grin", "look": (0.7, 0)},
+    "Idle3": {"arms": "scratch", "look": (0.5, -0.8), "brows": "up", "tilt": 6},
     "Idle4": {"eyes": "happy", "mouth": "grin", "arms": "belly"},
-    "Idle5": {"arms": "wave", "look": (-0.3, -0.2), "mouth": "open"},
-    "RunDig": {"legs": "run_left", "lean": -6, "arms": "swing_left", "prop": (74, 94, 40),
-               "mouth": "grin", "look": (-0.8, 0.3), "bob": 4, "tail_right": True},
-    "SitDown": {"legs": "squat", "arms": "knees", "mouth": "cheeky", "look": (-0.6, 0)},
+    "Idle5": {"arms": "wave", "look": (0.3, -0.2), "mouth": "open"},
+    "RunDig": {"legs": "run", "lean": 6, "arms": "swing_left", "prop": (74, 94, -40),
+               "mouth": "grin", "look": (0.8, 0.3), "bob": 4},
+    "SitDown": {"legs": "squat", "arms": "knees", "mouth": "cheeky", "look": (0.6, 0)},
     "SitDownCycle": {"legs": "sit", "arms": "belly", "eyes": "happy", "mouth": "cheeky",
-                     "tilt": 5},
-    "StandUp": {"legs": "squat", "arms": "rise", "mouth": "grin", "look": (-0.4, -0.4),
+                     "tilt": -5},
+    "StandUp": {"legs": "squat", "arms": "rise", "mouth": "grin", "look": (0.4, -0.4),
                 "bob": 4},
 }
 RESULT_RACCOON_POSES = {
