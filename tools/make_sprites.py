@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
-"""Writes the picture families under assets/Sprites/ as SVG text: every pose of the characters,
-the scale and the ships (one drawing, posed, so poses share a size and anchor and never jump),
-the die's icons and faces, chests, and the stones and chains drawn per footprint.
+"""Writes every picture under assets/Sprites/ as SVG text: the characters, critters, scale,
+ships and lighthouse in each pose (one drawing, posed, so poses share a size and anchor and never
+jump), the board's cells, pieces, stones and chains (on the footprints the level templates give),
+the die's icons, chests, interface buttons and panels, level pictures, effects and scene
+backgrounds. assets/Sprites/INVENTORY.md lists them and where the game uses them.
 
 Python 3 standard library only. Run from the repository root; the output is checked in:
     python3 tools/make_sprites.py
@@ -712,7 +714,7 @@ def frame_of(cells):
     return w, h, (x0, y0, x1, y1)
 
 
-def rock(box, seed=0):
+def rock(box):
     x0, y0, x1, y1 = box
     m = 7
     x0, y0, x1, y1 = x0 + m, y0 + m + 6, x1 - m, y1 - m
@@ -825,10 +827,10 @@ def write_board_families():
     mound = [path("M14 88 Q50 58 86 88 Z", SAND_SHADE),
              path("M30 80 Q50 70 70 80", "none", stroke=SAND, stroke_width=5, line=False)]
     write("Board", "ShovelMark_Mark", PITCH, PITCH,
-          group(mound + [shovel(56, 18, 18, length=52, handle=GREEN)] +
+          group(mound + [shovel(58, 26, 18, length=46, handle=GREEN)] +
                 [path("M14 88 Q50 70 86 88 Z", SAND_SHADE)]),
           "the shovel stuck in a marked cell")
-    flying = [shovel(40, 20, -40, length=56, handle=GREEN)]
+    flying = [shovel(46, 26, -40, length=50, handle=GREEN)]
     write("Board", "ShovelMark_Idle", PITCH, PITCH, group(flying), "the mark's shovel in flight")
     write("Board", "ShovelMark", PITCH, PITCH, group(flying), "the mark's shovel, resting")
 
