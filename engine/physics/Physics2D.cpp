@@ -64,20 +64,28 @@ void ForEachComponentOf(GameObject* go, F&& call) {
   }
 }
 
-void Deliver(const Contact& contact, bool enter) {
-  Collider2D* a = contact.a.get();
-  Collider2D* b = contact.b.get();
-  auto tell = [enter](Collider2D* self, Collider2D* other) {
-    if (!self) return;
-    ForEachComponentOf(self->gameObject(), [&](Component* c) {
-      if (enter)
+enum class Phase { Enter, Stay, Exit };
+
+void Tell(Collider2D* self, Collider2D* other, Phase phase) {
+  if (!self) return;
+  ForEachComponentOf(self->gameObject(), [&](Component* c) {
+    switch (phase) {
+      case Phase::Enter:
         c->OnTriggerEnter2D(other);
-      else
+        break;
+      case Phase::Stay:
+        c->OnTriggerStay2D(other);
+        break;
+      case Phase::Exit:
         c->OnTriggerExit2D(other);
-    });
-  };
-  tell(a, b);
-  tell(b, a);
+        break;
+    }
+  });
+}
+
+void Deliver(const Contact& contact, Phase phase) {
+  Tell(contact.a.get(), contact.b.get(), phase);
+  Tell(contact.b.get(), contact.a.get(), phase);
 }
 
 void EndContact(const ContactKey& key) {
@@ -85,7 +93,7 @@ void EndContact(const ContactKey& key) {
   if (it == contacts.end()) return;
   const Contact ended = it->second;
   contacts.erase(it);
-  Deliver(ended, false);
+  Deliver(ended, Phase::Exit);
 }
 
 // Nearest the camera first (the smallest z); among equals, the latest created.
@@ -120,10 +128,21 @@ void Physics2D::Simulate() {
   for (const ContactKey& key : exits) EndContact(key);
   for (auto& [key, contact] : enters) {
     if (!contact.a || !contact.b || !contact.a->IsLive() || !contact.b->IsLive()) continue;
-    Deliver(contact, true);
+    Deliver(contact, Phase::Enter);
     // Recorded after its callbacks, so a collider they disable exits at the next step,
     // after the enter, rather than inside it.
     contacts.emplace(key, contact);
+  }
+  // Each side hears its stay only while the contact holds, since a stay may end it.
+  for (const auto& entry : touching) {
+    const ContactKey& key = entry.first;
+    const Contact& contact = entry.second;
+    auto holds = [&] {
+      return contacts.contains(key) && contact.a && contact.b && contact.a->IsLive() &&
+             contact.b->IsLive();
+    };
+    if (holds()) Tell(contact.a.get(), contact.b.get(), Phase::Stay);
+    if (holds()) Tell(contact.b.get(), contact.a.get(), Phase::Stay);
   }
 }
 
