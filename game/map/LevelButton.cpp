@@ -101,7 +101,7 @@ engine::Routine LevelButton::OpeningLevel() {
   if (Shiny) Shiny->Play(true);
 }
 
-engine::Routine LevelButton::СompletedLevel() {
+engine::Routine LevelButton::CompletedLevel() {
   if (!skeletonMayak) co_return;
   co_yield PlayOnce("LevOpen");
   co_yield PlayOnce("LevCompleted");

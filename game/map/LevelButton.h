@@ -34,7 +34,7 @@ class LevelButton : public engine::Component {
   // The lighthouse's sequences; a scene may start them.
   engine::Routine OpeningLevel();
   // The first letter is the Cyrillic Es, as the sequence is named wherever it is called.
-  engine::Routine СompletedLevel();
+  engine::Routine CompletedLevel();
 
   void Start() override;
 

@@ -381,7 +381,7 @@ TEST_F(LevelMapTest, TheLighthouseSequencesPlayTheirStepsInTurn) {
         {1.5f, "LevOpen", true},
         {5, "LevOpen", true}}},
       {"completed",
-       [](LevelButton* b) { return b->СompletedLevel(); },
+       [](LevelButton* b) { return b->CompletedLevel(); },
        {{0.5f, "LevOpen", false},
         {1.4f, "LevCompleted", false},
         {6, "LevOnlyFlag", false},
