@@ -12,6 +12,11 @@ class SpriteRenderer : public Component {
  public:
   std::string sprite;
   Color color = Color::white();
+
+  // Drawn by some camera now: enabled, its object active, and its object's position within an
+  // active camera's view. A sprite has no extent here, so its position stands for it, and
+  // depth hides nothing in the flat view.
+  bool isVisible() const;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 
@@ -32,6 +33,10 @@ float Canvas::scaleFactor() const {
   Canvas* root = rootCanvas();
   auto* scaler = root->GetComponent<CanvasScaler>();
   return scaler && scaler->enabled() ? scaler->scaleFactor() : 1.0f;
+}
+
+Rect Canvas::pixelRect() const {
+  return {0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
 }
 
 void Canvas::ForceUpdateCanvases() {
