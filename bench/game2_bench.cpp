@@ -161,7 +161,7 @@ void BM_Game2SteadyFrame(benchmark::State& state) {
     state.SkipWithError("the first die gave a single shovel; a mark would end the turn");
     return;
   }
-  player->Tap(duel->Builder->GetCanDigHole().front()->transform()->position().xy());
+  player->TapWorld(duel->Builder->GetCanDigHole().front()->transform()->position().xy());
   // Past the mark's hint line and the button's first shakes.
   player->RunFor(12);
   if (duel->IsExcavate || duel->ShovelCount() < 1 || !duel->GoButton->IsInteractable() ||
