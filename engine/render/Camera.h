@@ -10,6 +10,10 @@ namespace engine {
 class Camera : public Component {
  public:
   float orthographicSize = 5;
+  // Cameras draw in rising depth, each over the ones before it.
+  float depth = 0;
+  // Bit n set: the camera draws objects on layer n.
+  int cullingMask = ~0;
 
   // The screen's width over its height.
   static float aspect();
