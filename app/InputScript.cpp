@@ -1,6 +1,9 @@
+// Reading timed input from a script file and performing it on the frame loop.
 #include "app/InputScript.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "engine/core/Log.h"
@@ -11,13 +14,15 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
   std::istringstream lines(text);
   std::string line;
   for (int number = 1; std::getline(lines, line); ++number) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
     std::istringstream words(line);
     std::string at, verb, target;
     if (!(words >> at) || at[0] == '#') continue;
     Action action;
-    if (at != "at" || !(words >> action.at >> verb) || !(words >> std::ws, std::getline(words, target)) ||
-        target.empty()) {
-      error = "line " + std::to_string(number) + ": expected 'at SECONDS tap NAME' or 'at SECONDS key KEY'";
+    if (at != "at" || !(words >> action.at >> verb) ||
+        !(words >> std::ws, std::getline(words, target)) || target.empty()) {
+      error = "line " + std::to_string(number) +
+              ": expected 'at SECONDS tap NAME' or 'at SECONDS key KEY'";
       return std::nullopt;
     }
     if (verb == "tap") {
@@ -37,6 +42,25 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
   }
   std::stable_sort(script.actions_.begin(), script.actions_.end(),
                    [](const Action& a, const Action& b) { return a.at < b.at; });
+  return script;
+}
+
+std::optional<InputScript> InputScript::Load(const std::string& path, std::string& error) {
+  std::error_code ec;
+  // A folder opens as a stream that reads nothing, which would pass as an empty script.
+  if (!std::filesystem::is_regular_file(path, ec)) {
+    error = "script " + path + " is not a readable file";
+    return std::nullopt;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = "script " + path + " cannot be read";
+    return std::nullopt;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  std::optional<InputScript> script = Parse(text.str(), error);
+  if (!script) error = path + ": " + error;
   return script;
 }
 

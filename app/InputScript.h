@@ -20,9 +20,12 @@ class InputScript {
     engine::KeyCode key = engine::KeyCode::None;
   };
 
-  // Blank lines and lines starting with '#' are skipped. On a bad line, `error` tells
-  // which and why.
+  // Blank lines and lines starting with '#' are skipped; lines may end in CR LF. On a bad line,
+  // `error` tells which and why.
   static std::optional<InputScript> Parse(const std::string& text, std::string& error);
+  // The script in the file at `path`, which must be a readable regular file; `error` names the
+  // file and the fault.
+  static std::optional<InputScript> Load(const std::string& path, std::string& error);
   // Performs every action whose time has come on the player's real clock.
   void RunDue(engine::Player& player);
 

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -122,7 +123,8 @@ class DuelBoard : public engine::Component {
  private:
   // Each piece is centred on its anchor cell; every cell of its turned footprint points at it.
   // Only placed pieces count towards the total, so a refused one cannot keep the duel from
-  // ending.
+  // ending. A piece over a cell of an earlier one is refused too: the later would take that
+  // cell, and the earlier could then never come up.
   void PlaceTreasures(const LvlData& lvl, const FootprintMasks& masks) {
     for (const NodeData& node : lvl.node) {
       if (!node.Enable || !node.HasTreasure || node.typeTreasure == TypeTreasure::None) continue;
@@ -135,7 +137,10 @@ class DuelBoard : public engine::Component {
       auto* piece = Cell::Piece::Create(anchor, node.typeTreasure, *map, node.rotationTreasure);
       // A piece needs every cell under it dug, so each must be on the board and present.
       const std::vector<Cell*> cells = PresentCells(node.Index, piece->GetSelectedIndex());
-      if (cells.empty()) {
+      const bool overlaps = std::any_of(cells.begin(), cells.end(), [](const Cell* cell) {
+        return static_cast<bool>(cell->Treasure);
+      });
+      if (cells.empty() || overlaps) {
         Refuse("piece", node.Index);
         engine::Object::Destroy(piece->gameObject());
         continue;

@@ -1,5 +1,6 @@
 #include "game/cells/HoleController2.h"
 
+#include "engine/core/ProcessState.h"
 #include "engine/tween/Tweens.h"
 #include "game/stones/DuelStone.h"
 
@@ -7,6 +8,18 @@ std::function<int()> HoleController2::ShovelCount;
 std::function<void()> HoleController2::Use1Shovel;
 std::function<engine::Vector3()> HoleController2::RuvoBarPosition;
 std::function<engine::Vector3()> HoleController2::PirateBarPosition;
+
+namespace {
+
+// A new player starts with no beach duel running.
+engine::ProcessState::Entry reset([] {
+  HoleController2::ShovelCount = nullptr;
+  HoleController2::Use1Shovel = nullptr;
+  HoleController2::RuvoBarPosition = nullptr;
+  HoleController2::PirateBarPosition = nullptr;
+});
+
+}  // namespace
 
 void HoleController2::Assemble() {
   AssembleShared(transform());
