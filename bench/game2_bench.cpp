@@ -68,7 +68,7 @@ void BM_Game2WholeLevel(benchmark::State& state) {
           GameController2* duel = GameController2::instance;
           if (duel && duel->ShovelCount() > 0 && !duel->IsExcavate) {
             const auto cells = duel->Builder->GetCanDigHole();
-            if (!cells.empty()) player->Tap(cells.front()->transform()->position().xy());
+            if (!cells.empty()) player->TapWorld(cells.front()->transform()->position().xy());
           }
           return InScene(Scenes::GameOver);
         },

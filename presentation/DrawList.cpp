@@ -220,7 +220,7 @@ void DrawList::AddCameraView(const engine::Camera& camera, bool withCameraCanvas
   const engine::Vector3 eye = camera.transform()->position();
   const float pixelsPerUnit = height / (2 * camera.orthographicSize);
   for (const WorldThing& thing : world_) {
-    if (thing.layer < 0 || thing.layer > 31 || !((camera.cullingMask >> thing.layer) & 1)) continue;
+    if (!camera.Draws(thing.layer)) continue;
     if (thing.canvas) {
       if (withCameraCanvases) AddCanvas(*thing.canvas);
       continue;

@@ -9,9 +9,11 @@
 #include "engine/core/LiveList.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
 
 namespace engine {
 
@@ -86,6 +88,11 @@ void EndContact(const ContactKey& key) {
   Deliver(ended, false);
 }
 
+// Nearest the camera first (the smallest z); among equals, the latest created.
+bool Covers(const Collider2D* c, float z, const Collider2D* top, float topZ) {
+  return z < topZ || (z == topZ && c->GetInstanceID() > top->GetInstanceID());
+}
+
 }  // namespace
 
 void Physics2D::Simulate() {
@@ -134,9 +141,41 @@ Collider2D* Physics2D::OverlapPoint(Vector2 worldPoint) {
   for (Collider2D* c : LiveColliders()) {
     if (!c->WorldShape().Contains(worldPoint)) continue;
     const float z = c->transform()->position().z;
-    // Nearest first; among equals, the latest created.
-    if (!top || z < topZ || (z == topZ && c->GetInstanceID() > top->GetInstanceID())) {
+    if (!top || Covers(c, z, top, topZ)) {
       top = c;
+      topZ = z;
+    }
+  }
+  return top;
+}
+
+Collider2D* Physics2D::OverlapScreenPoint(Vector2 screenPoint) {
+  const std::vector<Camera*> cameras = Camera::allCameras();
+  const bool onScreen = screenPoint.x >= 0 && screenPoint.y >= 0 &&
+                        screenPoint.x <= static_cast<float>(Screen::width()) &&
+                        screenPoint.y <= static_cast<float>(Screen::height());
+  if (!cameras.empty() && !onScreen) return nullptr;
+  std::vector<Vector2> seen;
+  for (const Camera* camera : cameras)
+    seen.push_back(camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0}).xy());
+  Collider2D* top = nullptr;
+  int topRank = 0;
+  float topZ = 0;
+  for (Collider2D* c : LiveColliders()) {
+    // The rank of the camera that draws the collider: a higher one draws later, over the others.
+    int rank = 0;
+    Vector2 world = screenPoint;
+    if (!cameras.empty()) {
+      rank = static_cast<int>(cameras.size()) - 1;
+      while (rank >= 0 && !cameras[rank]->Draws(c->gameObject()->layer)) --rank;
+      if (rank < 0) continue;
+      world = seen[rank];
+    }
+    if (!c->WorldShape().Contains(world)) continue;
+    const float z = c->transform()->position().z;
+    if (!top || rank > topRank || (rank == topRank && Covers(c, z, top, topZ))) {
+      top = c;
+      topRank = rank;
       topZ = z;
     }
   }
@@ -145,8 +184,7 @@ Collider2D* Physics2D::OverlapPoint(Vector2 worldPoint) {
 
 void Physics2D::SendMouseDown(const InputState& input) {
   if (!input.pointerDown()) return;
-  // No Camera exists yet, so screen points are taken as world points.
-  Collider2D* hit = OverlapPoint(input.pointerPosition());
+  Collider2D* hit = OverlapScreenPoint(input.pointerPosition());
   if (hit) ForEachComponentOf(hit->gameObject(), [](Component* c) { c->OnMouseDown(); });
 }
 

@@ -22,8 +22,14 @@ class Physics2D {
   // The top-most live collider whose shape holds the world point: the smallest z (nearest
   // the camera), then the latest created.
   static Collider2D* OverlapPoint(Vector2 worldPoint);
+  // The top-most live collider drawn at the screen point. Each collider is looked for at the
+  // world point that the camera drawing its layer shows there (Camera::Drawing); a later
+  // camera's picture lies over an earlier one's, and within one camera OverlapPoint's order
+  // holds. An object on a layer that no camera draws, or a point off the screen, hits nothing;
+  // while the run has no camera at all, screen points are taken as world points.
+  static Collider2D* OverlapScreenPoint(Vector2 screenPoint);
   // Once a frame: when the pointer went down, OnMouseDown goes to every component of the
-  // object whose collider is top-most under it.
+  // object whose collider is top-most under it on the screen.
   static void SendMouseDown(const InputState& input);
   // A collider that stops taking part (disabled, deactivated, destroyed) ends its contacts
   // at once.

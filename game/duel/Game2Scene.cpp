@@ -26,6 +26,7 @@
 #include "game/levels/LevelEnums.h"
 #include "game/pirate/Pirate.h"
 #include "game/scale/Libra.h"
+#include "game/scenes/SceneCamera.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -92,6 +93,7 @@ void BuildGame2Scene(engine::Scene&) {
   engine::Resources::RegisterTemplate("Game2/Dice", BuildBeachDie);
   engine::Resources::RegisterTemplate("Game2/ShovelUnit", BuildShovelUnit);
 
+  AddSceneCamera();
   GameObject* events = GameObject::Create("EventSystem");
   events->AddComponent<engine::EventSystem>();
   events->AddComponent<engine::StandaloneInputModule>();

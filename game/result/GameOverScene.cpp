@@ -17,6 +17,7 @@
 #include "game/host/PumbleGame.h"
 #include "game/result/GameOverController.h"
 #include "game/scenes/GoToSceneButton.h"
+#include "game/scenes/SceneCamera.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -81,6 +82,7 @@ engine::SkeletonAnimation* AddFigure(const std::string& name, const std::string&
 }  // namespace
 
 void BuildGameOverScene(engine::Scene&) {
+  AddSceneCamera();
   GameObject* events = GameObject::Create("EventSystem");
   events->AddComponent<engine::EventSystem>();
   events->AddComponent<engine::StandaloneInputModule>();

@@ -1,7 +1,8 @@
 // 2D trigger contacts after each fixed step, colliders going during the walk, a fast body
-// over a row of cells, and the pointer pressed on a collider.
+// over a row of cells, and the pointer pressed on a collider as the cameras draw it.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
 #include "tests/support/PlayerTest.h"
 
 using namespace engine;
@@ -205,6 +207,67 @@ TEST_F(TriggerContactsTest, APointerDownReachesTheTopMostColliderUnderIt) {
     player().Step();
     player().Step();
     EXPECT_EQ(events_, c.expected);
+  }
+}
+
+// Two cameras over a 1000 x 500 screen, both at 50 px a unit: the world camera draws every
+// layer but 5 around the origin; the badge camera, drawn later, draws only layer 5 around
+// (100, 0).
+class CameraPointerTest : public TriggerContactsTest {
+ protected:
+  CameraPointerTest() {
+    StartPlayer();
+    player().screen().width = 1000;
+    player().screen().height = 500;
+    AddCamera("World", {0, 0, -10}, 0, ~(1 << kBadgeLayer));
+    AddCamera("Badges", {100, 0, -10}, 1, 1 << kBadgeLayer);
+    Make("cell", {}, {2, 1, 0});                                           // x 575-625, y 275-325
+    Make("badge", {}, {100.5f, 0, 0})->gameObject()->layer = kBadgeLayer;  // x 500-550, y 225-275
+    // Under the badge on the screen and nearer than it, but drawn by the earlier camera.
+    static_cast<BoxCollider2D*>(Make("under", {}, {0.5f, 0, -5}))->size = {2, 1};  // x 475-575
+    // Where the world camera would show it, but only the badge camera draws its layer.
+    Make("hidden", {}, {3, -2, 0})->gameObject()->layer = kBadgeLayer;  // x 625-675, y 75-125
+  }
+  void AddCamera(const std::string& name, Vector3 at, float depth, int mask) {
+    GameObject* go = GameObject::Create(name);
+    go->transform()->set_position(at);
+    auto* camera = go->AddComponent<Camera>();
+    camera->depth = depth;
+    camera->cullingMask = mask;
+  }
+  std::vector<std::string> After(const std::function<void()>& tap) {
+    events_.clear();
+    tap();
+    player().Step();
+    return events_;
+  }
+  static constexpr int kBadgeLayer = 5;
+};
+
+TEST_F(CameraPointerTest, AScreenPointReachesTheColliderDrawnThere) {
+  const TapCase cases[] = {
+      {"a cell drawn by the world camera", {600, 300}, {"cell down"}},
+      {"the later camera's badge over a nearer world object", {525, 250}, {"badge down"}},
+      {"the world object beside the badge", {560, 250}, {"under down"}},
+      {"a layer the world camera does not draw", {650, 100}, {}},
+      {"the cell's world point taken as a screen point", {2, 1}, {}},
+  };
+  for (const TapCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    EXPECT_EQ(After([&] { player().Tap(c.point); }), c.expected);
+  }
+}
+
+TEST_F(CameraPointerTest, AWorldTapLandsWhereTheCameraThatDrawsItShowsIt) {
+  const TapCase cases[] = {
+      {"the cell", {2, 1}, {"cell down"}},
+      {"the badge, through its own camera", {100.5f, 0}, {"badge down"}},
+      {"a world object whose place the badge covers", {0.5f, 0}, {"badge down"}},
+      {"an object its camera shows off the screen", {3, -2}, {}},
+  };
+  for (const TapCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    EXPECT_EQ(After([&] { player().TapWorld(c.point); }), c.expected);
   }
 }
 

@@ -53,7 +53,7 @@ class BeachDuelTest : public testing_support::PlayerTest {
   std::vector<HoleController2*> Markable() { return duel_->Builder->GetCanDigHole(); }
   // A tap on the cell's place, through the player's input like a finger.
   void Tap(HoleController2* cell) {
-    player().Tap(cell->transform()->position().xy());
+    player().TapWorld(cell->transform()->position().xy());
     player().Step();
   }
   bool Speaking(const std::string& line) {
@@ -82,7 +82,7 @@ TEST_F(BeachDuelTest, AWholeLevelPlayedByTapsEndsOnTheResultScreen) {
             moves = duel_->moves;
             const auto cells = Markable();
             if (duel_->ShovelCount() > 0 && !duel_->IsExcavate && !cells.empty())
-              player().Tap(cells.front()->transform()->position().xy());
+              player().TapWorld(cells.front()->transform()->position().xy());
           }
           return InScene(Scenes::GameOver);
         },
