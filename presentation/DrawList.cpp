@@ -56,11 +56,11 @@ Rect Intersect(Rect a, Rect b) {
   return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-// Whether the object sits below an enabled canvas, so its graphics are the canvas's.
-bool HasEnabledCanvas(const engine::GameObject& go) {
+// Whether the object holds a canvas: its graphics and those below it are the canvas's, drawn
+// with it or, while it is switched off, not at all.
+bool HasCanvas(const engine::GameObject& go) {
   for (const auto& c : go.components())
-    if (auto* canvas = dynamic_cast<engine::Canvas*>(c.get()); canvas && canvas->enabled())
-      return true;
+    if (dynamic_cast<engine::Canvas*>(c.get()) && !c->IsDestroyPending()) return true;
   return false;
 }
 
@@ -121,6 +121,7 @@ void DrawList::Build() {
 void DrawList::CollectWorld(engine::GameObject* go, bool inCanvas) {
   if (!go->activeInHierarchy() || go->IsDestroyPending()) return;
   const engine::Transform* t = go->transform();
+  inCanvas = inCanvas || HasCanvas(*go);
   for (const auto& owned : go->components()) {
     engine::Component* c = owned.get();
     if (!Live(*c)) continue;
@@ -170,8 +171,7 @@ void DrawList::CollectWorld(engine::GameObject* go, bool inCanvas) {
                      .layer = go->layer});
     }
   }
-  bool childrenInCanvas = inCanvas || HasEnabledCanvas(*go);
-  for (const engine::Transform* child : t->children()) CollectWorld(child->gameObject(), childrenInCanvas);
+  for (const engine::Transform* child : t->children()) CollectWorld(child->gameObject(), inCanvas);
 }
 
 void DrawList::AddWorldPicture(WorldThing thing, const engine::GameObject& go,
@@ -247,9 +247,12 @@ void DrawList::AddUI(engine::GameObject* go, float alpha, const engine::Transfor
       alpha = (group->ignoreParentGroups ? 1 : alpha) * group->alpha;
   const Rect screen = rt->screenRect();
 
+  // Rectangles are laid out unturned; a turned element turns about its rectangle's centre.
+  const float angle = rt->rotationZ();
   auto add = [&](DrawItem item, Color color) {
     item.object = go;
     item.rect = screen;
+    item.angle = angle;
     item.color = color;
     item.color.a *= alpha;
     item.clipped = clipped;

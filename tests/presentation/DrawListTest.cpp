@@ -248,6 +248,9 @@ TEST_F(DrawListTest, CanvasesDrawOverTheWorldBySortingOrderAndCameraCanvasesBehi
   AddImage("Backdrop", AddCanvas("BackCanvas", 0, engine::RenderMode::ScreenSpaceCamera),
            {0, 0, 1920, 1080});
   AddImage("Floating", AddCanvas("WorldCanvas", 9, engine::RenderMode::WorldSpace), {0, 0, 1, 1});
+  engine::RectTransform* off = AddCanvas("OffCanvas", 7);
+  AddImage("Unseen", off, {0, 0, 10, 10});
+  off->GetComponent<engine::Canvas>()->set_enabled(false);
   EXPECT_EQ(DrawnNames(), (std::vector<std::string>{"Backdrop", "World", "Low", "Top"}));
   // Without a camera the camera canvas is drawn over the screen like the others, and the
   // world is not drawn at all.
@@ -405,6 +408,21 @@ TEST_F(DrawListTest, FilledImagesAndPlayingEffectsAndTheOverlayAreDrawn) {
   player().RunFor(1.6f);
   Build();
   EXPECT_EQ(ItemOf("Sparkle"), nullptr) << "its last particles have died";
+}
+
+TEST_F(DrawListTest, ImagesOutsideACanvasStandInTheWorldLikeSprites) {
+  AddCamera("Main Camera");
+  GameObject* cell = GameObject::Create("Cell");
+  cell->transform()->localPosition = {2, 0, 0};
+  cell->transform()->localScale = {0.5f, 0.5f, 1};
+  auto* hole = GameObject::Create("Hole", cell->transform())->AddComponent<engine::Image>();
+  hole->sprite = "wide";
+  hole->color.a = 0.5f;
+  ASSERT_EQ(Build().size(), 1u);
+  EXPECT_EQ(list_->items()[0].object, hole->gameObject());
+  // Two by one units at half scale, two units right of the centre.
+  ExpectRect(list_->items()[0].rect, {960 + 216 - 54, 540 - 27, 108, 54});
+  EXPECT_FLOAT_EQ(list_->items()[0].color.a, 0.5f);
 }
 
 TEST_F(DrawListTest, TheBackgroundIsTheLastClear) {

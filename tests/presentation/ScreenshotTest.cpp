@@ -1,5 +1,6 @@
 // The game drawn in a real window (a virtual display in the suite): the beach duel's frame is
 // written as a PNG with the scene's many colours in it.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -31,7 +32,16 @@ bool InScene(Scenes scene) {
   return !SceneLoader::IsLoadingLevel() && SceneLoader::GetCurrentScene() == scene;
 }
 
-class ScreenshotTest : public testing_support::PlayerTest {};
+class ScreenshotTest : public testing_support::PlayerTest {
+ protected:
+  ScreenshotTest() {
+    // Mesa's GL driver is unloaded when SDL closes the display, and with it goes the only
+    // pointer to a block the driver keeps for the process; the leak check would then report
+    // that block. A reference of the test's own keeps the display open until the process ends.
+    static const bool displayKept = HasDisplay() && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    (void)displayKept;
+  }
+};
 
 TEST_F(ScreenshotTest, TheBeachDuelIsWrittenAsAPictureOfManyColours) {
   if (!HasDisplay()) GTEST_SKIP() << "no display";
@@ -62,6 +72,22 @@ TEST_F(ScreenshotTest, TheBeachDuelIsWrittenAsAPictureOfManyColours) {
   for (size_t i = 0; i + 3 < px.size(); i += 4)
     colours.insert(uint32_t(px[i] >> 3) << 10 | uint32_t(px[i + 1] >> 3) << 5 | uint32_t(px[i + 2] >> 3));
   EXPECT_GT(colours.size(), 24u);
+}
+
+TEST_F(ScreenshotTest, TheScreenFollowsTheWindowsSize) {
+  if (!HasDisplay()) GTEST_SKIP() << "no display";
+  presentation::GameView view;
+  ASSERT_TRUE(view.Open("treasure-dig test", 640, 360));
+  EXPECT_EQ(player().screen().width, 640);
+  EXPECT_EQ(player().screen().height, 360);
+  SDL_SetWindowSize(view.window().window(), 800, 600);
+  // The display server answers in its own time; a few polls are enough.
+  for (int poll = 0; poll < 200 && player().screen().width != 800; ++poll) {
+    view.PollEvents(nullptr);
+    SDL_Delay(10);
+  }
+  EXPECT_EQ(player().screen().width, 800);
+  EXPECT_EQ(player().screen().height, 600);
 }
 
 }  // namespace
