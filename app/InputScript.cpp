@@ -21,8 +21,9 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
     Action action;
     if (at != "at" || !(words >> action.at >> verb) ||
         !(words >> std::ws, std::getline(words, target)) || target.empty()) {
-      error = "line " + std::to_string(number) +
-              ": expected 'at SECONDS tap NAME', 'at SECONDS key KEY' or 'at SECONDS screenshot FILE'";
+      error =
+          "line " + std::to_string(number) +
+          ": expected 'at SECONDS tap NAME', 'at SECONDS key KEY' or 'at SECONDS screenshot FILE'";
       return std::nullopt;
     }
     if (verb == "tap") {

@@ -14,7 +14,8 @@ void RunLoop(engine::Player& player, const PlayerOptions& options, InputScript* 
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
   InputScript::Screenshot screenshot;
-  if (desktop) screenshot = [desktop](const std::string& file) { desktop->RequestScreenshot(file); };
+  if (desktop)
+    screenshot = [desktop](const std::string& file) { desktop->RequestScreenshot(file); };
   while (!engine::Application::quitRequested() && !StopSignal::Received()) {
     if (options.seconds && player.time().unscaledTime >= *options.seconds - 1e-9) break;
     if (desktop) desktop->PumpEvents();

@@ -73,8 +73,8 @@ int main(int argc, char** argv) {
   Desktop desktop;
   if (!options->headless && !desktop.Open(player)) options->headless = true;
   if (options->headless && !options->screenshotFile.empty())
-    engine::Log::Warning("Screenshot: a headless run draws nothing, so " +
-                         options->screenshotFile + " is not written");
+    engine::Log::Warning("Screenshot: a headless run draws nothing, so " + options->screenshotFile +
+                         " is not written");
 
   player.Boot();
   RunLoop(player, *options, script ? &*script : nullptr, options->headless ? nullptr : &desktop);

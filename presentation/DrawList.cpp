@@ -46,7 +46,9 @@ Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a 
 Color NameColor(std::string_view name) {
   uint32_t h = 2166136261u;
   for (char c : name) h = (h ^ static_cast<uint8_t>(c)) * 16777619u;
-  auto channel = [&](int shift) { return 0.35f + 0.5f * static_cast<float>((h >> shift) & 0xff) / 255; };
+  auto channel = [&](int shift) {
+    return 0.35f + 0.5f * static_cast<float>((h >> shift) & 0xff) / 255;
+  };
   return {channel(0), channel(8), channel(16), 1};
 }
 
@@ -94,9 +96,8 @@ void DrawList::Build() {
     if (a.z != b.z) return a.z > b.z;
     return a.sequence < b.sequence;
   });
-  std::sort(cameras_.begin(), cameras_.end(), [](const engine::Camera* a, const engine::Camera* b) {
-    return a->depth < b->depth;
-  });
+  std::sort(cameras_.begin(), cameras_.end(),
+            [](const engine::Camera* a, const engine::Camera* b) { return a->depth < b->depth; });
   std::sort(canvases_.begin(), canvases_.end(), [](const RootCanvas& a, const RootCanvas& b) {
     if (a.canvas->sortingOrder != b.canvas->sortingOrder)
       return a.canvas->sortingOrder < b.canvas->sortingOrder;
@@ -144,7 +145,8 @@ void DrawList::CollectWorld(engine::GameObject* go, bool inCanvas) {
     } else if (auto* skeleton = dynamic_cast<engine::SkeletonAnimation*>(c)) {
       if (inCanvas) continue;
       const engine::Skeleton& pose = skeleton->skeleton();
-      Vector2 scale{t->lossyScale().x * std::abs(pose.ScaleX), t->lossyScale().y * std::abs(pose.ScaleY)};
+      Vector2 scale{t->lossyScale().x * std::abs(pose.ScaleX),
+                    t->lossyScale().y * std::abs(pose.ScaleY)};
       AddWorldPicture({}, *go, SkeletonPicture(*skeleton), Color::white(), pose.ScaleX < 0,
                       pose.ScaleY < 0, scale);
     } else if (auto* image = dynamic_cast<engine::Image*>(c)) {
@@ -164,11 +166,12 @@ void DrawList::CollectWorld(engine::GameObject* go, bool inCanvas) {
       const Vector2 scale = t->lossyScale().xy();
       Color color = NameColor(go->name());
       color.a = kParticleAlpha;
-      AddWorldThing({.item = {.kind = DrawItem::Kind::Quad, .object = go, .color = color},
-                     .centre = at.xy(),
-                     .size = {kParticleQuadSize * std::abs(scale.x), kParticleQuadSize * std::abs(scale.y)},
-                     .z = at.z,
-                     .layer = go->layer});
+      AddWorldThing(
+          {.item = {.kind = DrawItem::Kind::Quad, .object = go, .color = color},
+           .centre = at.xy(),
+           .size = {kParticleQuadSize * std::abs(scale.x), kParticleQuadSize * std::abs(scale.y)},
+           .z = at.z,
+           .layer = go->layer});
     }
   }
   for (const engine::Transform* child : t->children()) CollectWorld(child->gameObject(), inCanvas);
@@ -291,9 +294,10 @@ void DrawList::AddUI(engine::GameObject* go, float alpha, const engine::Transfor
           Multiply(text->color, text->rendererColor));
     } else if (auto* skeleton = dynamic_cast<engine::SkeletonAnimation*>(c)) {
       const Picture& picture = SkeletonPicture(*skeleton);
-      DrawItem item{.kind = picture.exists() ? DrawItem::Kind::Picture : DrawItem::Kind::Placeholder,
-                    .flipX = skeleton->skeleton().flipX(),
-                    .picture = &picture};
+      DrawItem item{
+          .kind = picture.exists() ? DrawItem::Kind::Picture : DrawItem::Kind::Placeholder,
+          .flipX = skeleton->skeleton().flipX(),
+          .picture = &picture};
       Color color = Color::white();
       if (!picture.exists()) {
         item.text = picture.name;
@@ -325,7 +329,8 @@ void DrawList::AddImmediateOverlay() {
     const Rect rect{e.rect.x, height - e.rect.y - e.rect.height, e.rect.width, e.rect.height};
     using Kind = engine::GUIElement::Kind;
     if (e.kind != Kind::Label)
-      items_.push_back({.kind = DrawItem::Kind::Quad, .rect = rect, .color = Multiply(kOverlayBox, e.color)});
+      items_.push_back(
+          {.kind = DrawItem::Kind::Quad, .rect = rect, .color = Multiply(kOverlayBox, e.color)});
     if (e.text.empty()) continue;
     items_.push_back({.kind = DrawItem::Kind::Text,
                       .rect = rect,

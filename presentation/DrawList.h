@@ -36,7 +36,7 @@ class DrawList {
  private:
   // Something of the world, placed in world units before a camera maps it to the screen.
   struct WorldThing {
-    DrawItem item;  // `rect` unused until a camera places it
+    DrawItem item;           // `rect` unused until a camera places it
     engine::Vector2 centre;  // world units
     engine::Vector2 size;    // world units
     int sortingLayer = 0;

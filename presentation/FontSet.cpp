@@ -19,10 +19,12 @@ struct Wanted {
 // Where the distribution's font packages put them.
 const std::vector<Wanted>& WantedFonts() {
   static const std::vector<Wanted> wanted{
-      {"DejaVu Sans Bold", "fonts-dejavu-core",
+      {"DejaVu Sans Bold",
+       "fonts-dejavu-core",
        {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
         "/usr/share/fonts/TTF/DejaVuSans-Bold.ttf", "/usr/share/fonts/dejavu/DejaVuSans-Bold.ttf"}},
-      {"WenQuanYi Micro Hei", "fonts-wqy-microhei",
+      {"WenQuanYi Micro Hei",
+       "fonts-wqy-microhei",
        {"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
         "/usr/share/fonts/wenquanyi/wqy-microhei/wqy-microhei.ttc"}},
   };

@@ -13,7 +13,8 @@ GameView::~GameView() = default;
 
 bool GameView::Open(const std::string& title, int width, int height) {
   if (!window_.Open(title, width, height)) return false;
-  pictures_ = std::make_unique<PictureCatalog>(engine::Player::Current().config().assetsDir + "/Sprites");
+  pictures_ =
+      std::make_unique<PictureCatalog>(engine::Player::Current().config().assetsDir + "/Sprites");
   drawList_ = std::make_unique<DrawList>(*pictures_);
   renderer_ = std::make_unique<SdlRenderer>(window_.renderer());
   return true;

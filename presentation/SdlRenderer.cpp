@@ -141,7 +141,8 @@ void SdlRenderer::DrawPlaceholder(const DrawItem& item) {
   DrawItem text = item;
   text.kind = DrawItem::Kind::Text;
   text.text = label;
-  text.fontSize = std::clamp(item.rect.height * scaleY_ * kLabelShare, kLabelMin, kLabelMax) / scaleY_;
+  text.fontSize =
+      std::clamp(item.rect.height * scaleY_ * kLabelShare, kLabelMin, kLabelMax) / scaleY_;
   text.alignment = engine::TextAnchor::MiddleCenter;
   text.bestFit = true;
   DrawText(text, item.rect, {0.16f, 0.1f, 0.05f, item.color.a});
@@ -201,7 +202,8 @@ void SdlRenderer::DrawShape(const DrawItem& item, SDL_Texture* texture) {
     const int steps = std::max(1, static_cast<int>(std::ceil(total / kFanStep)));
     SDL_FPoint previous = Edge(centre, start);
     for (int i = 1; i <= steps; ++i) {
-      SDL_FPoint next = Edge(centre, start - total * static_cast<float>(i) / static_cast<float>(steps));
+      SDL_FPoint next =
+          Edge(centre, start - total * static_cast<float>(i) / static_cast<float>(steps));
       triangle(centre, previous, next);
       previous = next;
     }
@@ -219,7 +221,8 @@ void SdlRenderer::DrawText(const DrawItem& item, Rect rect, Color color) {
                  static_cast<int>(std::lround(box.w)), static_cast<int>(std::lround(box.h)),
                  item.bestFit, item.alignment, light);
   if (!block) return;
-  const int column = static_cast<int>(item.alignment) % 3, row = static_cast<int>(item.alignment) / 3;
+  const int column = static_cast<int>(item.alignment) % 3,
+            row = static_cast<int>(item.alignment) / 3;
   const float w = static_cast<float>(block->width), h = static_cast<float>(block->height);
   const float x = column == 0 ? box.x : column == 1 ? box.x + (box.w - w) / 2 : box.x + box.w - w;
   const float y = row == 0 ? box.y : row == 1 ? box.y + (box.h - h) / 2 : box.y + box.h - h;
@@ -243,7 +246,8 @@ bool SdlRenderer::SaveScreenshot(const std::string& path) const {
   SDL_GetRendererOutputSize(renderer_, &width, &height);
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
   bool ok = shot &&
-            SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
+            SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels,
+                                 shot->pitch) == 0 &&
             IMG_SavePNG(shot, path.c_str()) == 0;
   if (ok)
     engine::Log::Info("Screenshot: " + path + " (" + std::to_string(width) + "x" +

@@ -19,6 +19,13 @@ bool SdlWindow::Open(const std::string& title, int width, int height) {
     return false;
   }
   videoStarted_ = true;
+  // Without a display SDL falls back to drawing off screen; unless asked for, that is no window.
+  const std::string driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if ((driver == "offscreen" || driver == "dummy") && !(asked && *asked)) {
+    engine::Log::Warning("Window: no display; the game runs headless");
+    return false;
+  }
   // Pictures drawn at a size between their raster steps are scaled smoothly.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,

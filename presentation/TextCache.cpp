@@ -21,7 +21,11 @@ constexpr int kMinBestFitPixels = 6;
 char32_t NextCodepoint(std::string_view s, size_t& at) {
   const auto byte = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
   unsigned char lead = byte(at);
-  int extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : -1;
+  int extra = lead < 0x80           ? 0
+              : (lead >> 5) == 0x6  ? 1
+              : (lead >> 4) == 0xE  ? 2
+              : (lead >> 3) == 0x1E ? 3
+                                    : -1;
   if (extra < 0 || at + static_cast<size_t>(extra) >= s.size()) {
     ++at;
     return 0xFFFD;
@@ -146,7 +150,8 @@ const TextCache::Block* TextCache::Get(std::string_view text, int pixels, int bo
   // The box's height only matters when the text shrinks to fit it.
   if (!bestFit) boxHeight = 0;
   auto found = texts_.find(text);
-  if (found == texts_.end()) found = texts_.emplace(std::string(text), std::vector<Variant>{}).first;
+  if (found == texts_.end())
+    found = texts_.emplace(std::string(text), std::vector<Variant>{}).first;
   for (Variant& v : found->second)
     if (v.pixels == pixels && v.boxWidth == boxWidth && v.boxHeight == boxHeight &&
         v.column == column && v.bestFit == bestFit && v.outlined == outlined) {

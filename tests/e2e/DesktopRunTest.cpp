@@ -35,7 +35,8 @@ size_t Colours(const std::filesystem::path& file) {
   std::set<uint32_t> colours;
   const auto& px = picture.pixels();
   for (size_t i = 0; i + 3 < px.size(); i += 4)
-    colours.insert(uint32_t(px[i] >> 3) << 10 | uint32_t(px[i + 1] >> 3) << 5 | uint32_t(px[i + 2] >> 3));
+    colours.insert(uint32_t(px[i] >> 3) << 10 | uint32_t(px[i + 1] >> 3) << 5 |
+                   uint32_t(px[i + 2] >> 3));
   return colours.size();
 }
 
@@ -50,8 +51,8 @@ class DesktopRunTest : public testing_support::PlayerTest {
   }
   InputScript ScriptedShot() {
     std::string error;
-    std::optional<InputScript> script =
-        InputScript::Parse("at 1 screenshot " + (data_.path() / "early.png").string() + "\n", error);
+    std::optional<InputScript> script = InputScript::Parse(
+        "at 1 screenshot " + (data_.path() / "early.png").string() + "\n", error);
     EXPECT_TRUE(script) << error;
     return *script;
   }

@@ -1,7 +1,5 @@
 // The draw list built from running scenes, without a window: what is drawn, where on the
 // screen, in what colour and in what order.
-#include "presentation/DrawList.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -23,12 +21,14 @@
 #include "engine/ui/GUI.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/StandaloneInputModule.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "presentation/DrawList.h"
 #include "presentation/PictureCatalog.h"
 #include "tests/support/PlayerTest.h"
 
@@ -75,8 +75,9 @@ class DrawListTest : public testing_support::PlayerTest {
     renderer->sprite = sprite;
     return renderer;
   }
-  engine::RectTransform* AddCanvas(const std::string& name, int sortingOrder = 0,
-                                   engine::RenderMode mode = engine::RenderMode::ScreenSpaceOverlay) {
+  engine::RectTransform* AddCanvas(
+      const std::string& name, int sortingOrder = 0,
+      engine::RenderMode mode = engine::RenderMode::ScreenSpaceOverlay) {
     GameObject* go = GameObject::CreateUI(name);
     auto* canvas = go->AddComponent<engine::Canvas>();
     canvas->sortingOrder = sortingOrder;
@@ -268,7 +269,8 @@ TEST_F(DrawListTest, ImagesFillTheirRectanglesThroughTheScaler) {
   engine::Image* image = AddImage("Panel", canvas, {300, 150, 600, 300}, "wide");
   image->color = {0.5f, 1, 1, 1};
   auto* label = AddRect("Label", image->transform(), {0, 0, 600, 300})
-                    ->gameObject()->AddComponent<engine::Text>();
+                    ->gameObject()
+                    ->AddComponent<engine::Text>();
   label->text = "Hello";
   label->fontSize = 60;
   label->alignment = engine::TextAnchor::MiddleCenter;
@@ -302,7 +304,11 @@ TEST_F(DrawListTest, CanvasGroupsMultiplyTheirAlphaDownTheTree) {
   ownGroup->ignoreParentGroups = true;
   AddImage("Independent", own, {0, 0, 10, 10});
   AddImage("Gone", AddRect("Clear", canvas, {0, 0, 10, 10}), {0, 0, 10, 10})
-      ->transform()->parent()->gameObject()->AddComponent<engine::CanvasGroup>()->alpha = 0;
+      ->transform()
+      ->parent()
+      ->gameObject()
+      ->AddComponent<engine::CanvasGroup>()
+      ->alpha = 0;
   Build();
   EXPECT_FLOAT_EQ(ItemOf("Deep")->color.a, 0.2f);
   EXPECT_FLOAT_EQ(ItemOf("Independent")->color.a, 0.6f);
@@ -357,10 +363,19 @@ TEST_F(DrawListTest, ControlsDrawThroughTheirGraphics) {
   engine::Image* face = AddImage("Play", canvas, {300, 0, 100, 100});
   auto* button = face->gameObject()->AddComponent<engine::Button>();
   button->targetGraphic = face;
+  engine::Image* fieldBack = AddImage("Field", canvas, {500, 0, 300, 80});
+  auto* field = fieldBack->gameObject()->AddComponent<engine::InputField>();
+  field->textComponent = AddRect("Typed", fieldBack->transform(), {0, 0, 300, 80})
+                             ->gameObject()
+                             ->AddComponent<engine::Text>();
+  field->set_text("Ann");
   player().Step();
 
   Build();
   EXPECT_EQ(ItemOf("Mark"), nullptr) << "an off toggle hides its mark";
+  ASSERT_NE(ItemOf("Typed"), nullptr);
+  EXPECT_EQ(ItemOf("Typed")->text, "Ann") << "a field shows its text";
+  EXPECT_GT(ItemOf("Typed") - ItemOf("Field"), 0) << "over its own background";
   EXPECT_EQ(ItemOf("Play")->color, Color::white());
   player().Click(box);
   player().Step();

@@ -1,12 +1,11 @@
 // The picture index: every SVG and PNG under the sprite folder by file stem, with the size each
 // is drawn at; names without a picture are reported once.
-#include "presentation/PictureCatalog.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "engine/render/Texture2D.h"
+#include "presentation/PictureCatalog.h"
 #include "tests/support/PlayerTest.h"
 
 namespace {
@@ -30,11 +29,13 @@ TEST_F(PictureCatalogTest, SvgSizesComeFromTheirPixelSizeElseTheirViewBox) {
       {"plain", R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100">)", 200, 100},
       {"pixels", R"(<svg width='64px' height='32px' viewBox="0 0 10 10">)", 64, 32},
       {"percent", R"(<svg width="100%" height="100%" viewBox="0 0 300 150">)", 300, 150},
-      {"boxonly", "<?xml version=\"1.0\"?>\n<!-- a comment -->\n<svg\n viewBox=\"0,0,40,80\">", 40, 80},
+      {"boxonly", "<?xml version=\"1.0\"?>\n<!-- a comment -->\n<svg\n viewBox=\"0,0,40,80\">", 40,
+       80},
       {"stroke", R"(<svg stroke-width="4" viewBox="0 0 120 90">)", 120, 90},
       {"nosize", R"(<svg xmlns="http://www.w3.org/2000/svg">)", 100, 100},
   };
-  for (const Case& c : cases) Write(std::string("Board/") + c.name + ".svg", std::string(c.header) + "</svg>");
+  for (const Case& c : cases)
+    Write(std::string("Board/") + c.name + ".svg", std::string(c.header) + "</svg>");
   presentation::PictureCatalog catalog(folder_.path().string());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -40,7 +40,8 @@ class SceneDrawingTest : public testing_support::PlayerTest {
     Kelvo::BufferManager::SetVar(Vars::TypeGame, 2);
     SceneLoader::SwitchToScene(scene);
     ASSERT_TRUE(player().RunUntil([scene] { return InScene(scene); }, 10));
-    pictures_ = std::make_unique<presentation::PictureCatalog>(player().config().assetsDir + "/Sprites");
+    pictures_ =
+        std::make_unique<presentation::PictureCatalog>(player().config().assetsDir + "/Sprites");
     list_ = std::make_unique<presentation::DrawList>(*pictures_);
   }
   // The place in drawing order of the first item from the object of that name; -1 for none.
@@ -83,9 +84,11 @@ TEST_F(SceneDrawingTest, TheBeachDuelShowsItsBoardAndFiguresBetweenBackdropAndBu
     if (!cell || !cell->gameObject()->activeInHierarchy()) continue;
     ++cells;
     const engine::Vector3 at = camera->WorldToScreenPoint(cell->transform()->position());
-    EXPECT_TRUE(std::any_of(tiles.begin(), tiles.end(), [&](engine::Vector2 t) {
-      return std::abs(t.x - at.x) < 0.5f && std::abs(t.y - at.y) < 0.5f;
-    })) << "no sand under the cell at " << at.x << ", " << at.y;
+    EXPECT_TRUE(std::any_of(tiles.begin(), tiles.end(),
+                            [&](engine::Vector2 t) {
+                              return std::abs(t.x - at.x) < 0.5f && std::abs(t.y - at.y) < 0.5f;
+                            }))
+        << "no sand under the cell at " << at.x << ", " << at.y;
   }
   EXPECT_EQ(static_cast<int>(tiles.size()), cells);
 
@@ -103,7 +106,9 @@ TEST_F(SceneDrawingTest, TheBeachDuelShowsItsBoardAndFiguresBetweenBackdropAndBu
   EXPECT_EQ(At(go).picture->name, "btn_Go");
   // The die's throw has filled the hero's bar with shovels.
   EXPECT_GT(std::count_if(list_->items().begin(), list_->items().end(),
-                          [](const DrawItem& item) { return item.picture && item.picture->name == "shovel"; }),
+                          [](const DrawItem& item) {
+                            return item.picture && item.picture->name == "shovel";
+                          }),
             0);
 }
 

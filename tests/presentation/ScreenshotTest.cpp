@@ -70,7 +70,8 @@ TEST_F(ScreenshotTest, TheBeachDuelIsWrittenAsAPictureOfManyColours) {
   std::set<uint32_t> colours;
   const auto& px = picture.pixels();
   for (size_t i = 0; i + 3 < px.size(); i += 4)
-    colours.insert(uint32_t(px[i] >> 3) << 10 | uint32_t(px[i + 1] >> 3) << 5 | uint32_t(px[i + 2] >> 3));
+    colours.insert(uint32_t(px[i] >> 3) << 10 | uint32_t(px[i + 1] >> 3) << 5 |
+                   uint32_t(px[i + 2] >> 3));
   EXPECT_GT(colours.size(), 24u);
 }
 

@@ -1,8 +1,6 @@
 // Drawing without a display: SDL's software renderer on a surface draws a frame's list the
 // right way up, clipped and tinted; texts are laid out in the fonts that have their glyphs and
 // kept while they are drawn.
-#include "presentation/SdlRenderer.h"
-
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -22,6 +20,7 @@
 #include "presentation/DrawList.h"
 #include "presentation/FontSet.h"
 #include "presentation/PictureCatalog.h"
+#include "presentation/SdlRenderer.h"
 #include "presentation/TextCache.h"
 #include "tests/support/PlayerTest.h"
 
@@ -47,7 +46,8 @@ class SdlRendererTest : public testing_support::PlayerTest {
     SDL_FreeSurface(surface_);
   }
 
-  engine::Image* AddImage(const std::string& name, engine::Transform* parent, Rect r, engine::Color color) {
+  engine::Image* AddImage(const std::string& name, engine::Transform* parent, Rect r,
+                          engine::Color color) {
     auto* rt = static_cast<engine::RectTransform*>(GameObject::CreateUI(name, parent)->transform());
     rt->anchorMin = rt->anchorMax = rt->pivot = {0, 0};
     rt->anchoredPosition = {r.x, r.y};
@@ -77,7 +77,8 @@ TEST_F(SdlRendererTest, AFrameIsDrawnTheRightWayUpClippedAndTinted) {
   AddImage("Red", canvas->transform(), {0, 0, 320, 40}, {1, 0, 0, 1});
   AddImage("Green", canvas->transform(), {0, 0, 40, 40}, {0, 1, 0, 1});
   AddImage("Veil", canvas->transform(), {160, 120, 160, 120}, {1, 1, 1, 0.5f});
-  engine::Image* window = AddImage("Window", canvas->transform(), {0, 100, 100, 40}, {0, 0, 0, 0.01f});
+  engine::Image* window =
+      AddImage("Window", canvas->transform(), {0, 100, 100, 40}, {0, 0, 0, 0.01f});
   window->gameObject()->AddComponent<engine::Mask>();
   AddImage("Yellow", window->transform(), {50, 0, 100, 40}, {1, 1, 0, 1});
 
@@ -89,12 +90,12 @@ TEST_F(SdlRendererTest, AFrameIsDrawnTheRightWayUpClippedAndTinted) {
     int x, y;
     SDL_Color expected;
   } cases[] = {
-      {200, 230, {255, 0, 0, 255}},    // the bottom strip, near the bottom of the surface
-      {10, 230, {0, 255, 0, 255}},     // drawn later, over the strip
-      {100, 60, {0, 0, 255, 255}},     // the cleared background
+      {200, 230, {255, 0, 0, 255}},     // the bottom strip, near the bottom of the surface
+      {10, 230, {0, 255, 0, 255}},      // drawn later, over the strip
+      {100, 60, {0, 0, 255, 255}},      // the cleared background
       {300, 20, {128, 128, 255, 255}},  // white at half alpha over blue
-      {80, 120, {255, 255, 0, 255}},   // inside the mask
-      {120, 120, {0, 0, 255, 255}},    // past the mask's edge: clipped away
+      {80, 120, {255, 255, 0, 255}},    // inside the mask
+      {120, 120, {0, 0, 255, 255}},     // past the mask's edge: clipped away
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
@@ -150,11 +151,13 @@ TEST_F(SdlRendererTest, TextsWrapShrinkAndFindTheirGlyphs) {
   EXPECT_EQ(texts.blockCount(), 1u);
 
   // Three words in a box that takes one: three lines.
-  const auto* wrapped = texts.Get("Dig the sand", 20, 60, 0, false, TextAnchor::MiddleCenter, false);
+  const auto* wrapped =
+      texts.Get("Dig the sand", 20, 60, 0, false, TextAnchor::MiddleCenter, false);
   ASSERT_NE(wrapped, nullptr);
   EXPECT_GE(wrapped->height, 3 * one->height - 3);
   // Best fit shrinks a long line into a small box.
-  const auto* fitted = texts.Get("A very long line of text", 40, 120, 30, true, TextAnchor::MiddleCenter, false);
+  const auto* fitted =
+      texts.Get("A very long line of text", 40, 120, 30, true, TextAnchor::MiddleCenter, false);
   ASSERT_NE(fitted, nullptr);
   EXPECT_LE(fitted->width, 120);
   EXPECT_LE(fitted->height, 30);
