@@ -3,8 +3,8 @@
 //
 // A pair of live colliders on different objects is in contact while their shapes overlap
 // (touching counts), at least one of them is a trigger and at least one has a Rigidbody2D on
-// its object or an ancestor. OnTriggerEnter2D / OnTriggerExit2D go to every component of
-// each object (not to inactive or dying objects), with the other side's collider.
+// its object or an ancestor. OnTriggerEnter2D / OnTriggerStay2D / OnTriggerExit2D go to every
+// component of each object (not to inactive or dying objects), with the other side's collider.
 #pragma once
 
 #include "engine/core/Math.h"
@@ -17,7 +17,8 @@ class InputState;
 class Physics2D {
  public:
   // After each fixed step's FixedUpdate: pending MovePosition targets are applied, then
-  // exits, then enters are delivered.
+  // exits, then enters are delivered, then a stay for every contact that holds after the step,
+  // the ones that have just begun included.
   static void Simulate();
   // The top-most live collider whose shape holds the world point: the smallest z (nearest
   // the camera), then the latest created.

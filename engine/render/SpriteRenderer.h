@@ -19,6 +19,11 @@ class SpriteRenderer : public Component {
   int sortingOrder = 0;
   bool flipX = false;
   bool flipY = false;
+
+  // Drawn by some camera now: enabled, its object active, and its object's position within an
+  // active camera's view. A sprite has no extent here, so its position stands for it, and
+  // depth hides nothing in the flat view.
+  bool isVisible() const;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 // The executable as a user runs it: headless, for a few simulated seconds, with strict options,
-// the testers' start option, and the preferences saved however the run ends.
+// the testers' start option, the preferences saved however the run ends, and a first run from
+// the menu through the intro film and the map into a level's story scene.
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/wait.h>
@@ -17,7 +18,16 @@
 #include <utility>
 #include <vector>
 
+#include "app/InputScript.h"
+#include "app/PlayerOptions.h"
+#include "app/RunLoop.h"
+#include "engine/core/Player.h"
+#include "engine/core/Scene.h"
 #include "engine/storage/PrefsStore.h"
+#include "framework/buffer/BufferConsts.h"
+#include "framework/buffer/BufferManager.h"
+#include "game/GameSetup.h"
+#include "game/story/CutScenesRandomizer.h"
 #include "tests/support/PlayerTest.h"
 
 namespace {
@@ -209,6 +219,52 @@ TEST(ExecutableTest, AStopSignalEndsTheRunThroughTheSavingShutdown) {
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(StoredCoins(data), 3) << run.out;
   }
+}
+
+// The child taps play once the menu is uncovered, watches the intro film, and taps the first
+// chest once the map is uncovered.
+const char* const kFirstRunScript = "at 4 tap Play\nat 12 tap 1\n";
+
+TEST(ExecutableTest, AFirstRunGoesThroughTheIntroFilmAndTheMapIntoTheFirstBeachStory) {
+  // The same run in this process, to read the value table and the rotation as the run leaves
+  // them; the seed is the executable's default, so both runs take the same turns.
+  std::string first;
+  {
+    testing_support::TempFolder data;
+    engine::Player player({.dataDir = data.path().string()});
+    std::string scenes;
+    player.scenes().activeSceneChanged.Subscribe(
+        [&](engine::Scene*, engine::Scene* next) { scenes += next->name() + " "; });
+    InstallGame();
+    std::string error;
+    std::optional<InputScript> script = InputScript::Parse(kFirstRunScript, error);
+    ASSERT_TRUE(script) << error;
+    const PlayerOptions options{.headless = true, .seconds = 14};
+    player.Boot();
+    RunLoop(player, options, &*script);
+    const auto& beach = CutScenesRandomizer::beachCutScenes();
+    // One request so far: the rotation's first scene.
+    ASSERT_EQ(beach.index(), 1);
+    first = Kelvo::EnumName(beach[beach.index()]);
+    EXPECT_EQ(scenes, "InitScene Kelvo_Splash MainMenu StartAnimCut Map " + first + " ");
+    using Vars = Kelvo::BufferConsts::Vars;
+    EXPECT_EQ(Kelvo::BufferManager::GetVar<int>(Vars::CurrentLevel), 1);
+    EXPECT_EQ(Kelvo::BufferManager::GetVar<int>(Vars::TypeGame), 2);
+  }
+
+  testing_support::TempFolder data;
+  const auto script = data.path() / "first-run.txt";
+  std::ofstream(script) << kFirstRunScript;
+  GameRun run = RunGame("--headless --seconds 14 --script " + script.string() + " --data-dir " +
+                        data.path().string());
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  // Log lines come between the scene lines.
+  std::string scenes;
+  std::istringstream lines(run.out);
+  for (std::string line; std::getline(lines, line);)
+    if (line.starts_with("scene: ")) scenes += line.substr(7) + " ";
+  EXPECT_EQ(scenes, "InitScene Kelvo_Splash MainMenu StartAnimCut Map " + first + " ") << run.out;
+  EXPECT_EQ(run.err.find("script:"), std::string::npos) << run.err;
 }
 
 }  // namespace

@@ -31,11 +31,12 @@ class BeachDuelTest : public testing_support::PlayerTest {
   void Open(int level, uint32_t seed = 1) {
     StartPlayer({.seed = seed});
     InstallGame();
-    player().Boot();
-    ASSERT_TRUE(player().RunUntil([] { return InScene(Scenes::MainMenu); }, 30));
     BufferManager::SetVar(Vars::CurrentLevel, level);
     BufferManager::SetVar(Vars::TypeGame, 2);
-    SceneLoader::SwitchToScene(Scenes::Game2);
+    // Straight into the duel, as testers start it, so the seed's draws are the duel's own and
+    // not shared with the menu's host.
+    Kelvo::SceneManagement::SceneLoaderBase::SetStartScene("Game2");
+    player().Boot();
     ASSERT_TRUE(player().RunUntil([] { return InScene(Scenes::Game2); }, 10));
     duel_ = GameController2::instance;
     ASSERT_TRUE(duel_);
