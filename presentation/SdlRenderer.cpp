@@ -109,18 +109,22 @@ void SdlRenderer::SetClip(const DrawItem& item) {
 
 void SdlRenderer::DrawPicture(const DrawItem& item) {
   const SDL_FRect dst = ToWindow(item.rect);
-  SDL_Texture* texture = textures_.Get(*item.picture, dst.w, dst.h);
-  if (!texture) {
+  const TextureCache::Texture* cached = textures_.Get(*item.picture, dst.w, dst.h);
+  if (!cached) {
     DrawPlaceholder(item);
     return;
   }
+  SDL_Texture* texture = cached->texture;
   SDL_Color c = ToSdl(item.color);
+  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(texture, c.a);
+  // Blending an opaque picture at full alpha changes nothing but costs the most on backdrops.
+  const bool covers = cached->opaque && c.a == 255 && !item.filled;
+  SDL_SetTextureBlendMode(texture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   if (item.filled) {
     DrawShape(item, texture);
     return;
   }
-  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-  SDL_SetTextureAlphaMod(texture, c.a);
   int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
   // SDL turns clockwise on a screen whose y grows downwards; the engine turns the other way.
   SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, -item.angle, nullptr,

@@ -16,13 +16,26 @@ namespace {
 constexpr float kStepsPerOctave = 4;
 // Beyond this a larger raster shows no more detail on any screen the game runs on.
 constexpr int kMaxPixels = 4096;
+
+bool Opaque(SDL_Surface* surface) {
+  if (!surface->format->Amask) return true;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+  if (!rgba) return false;
+  bool opaque = true;
+  for (int y = 0; y < rgba->h && opaque; ++y) {
+    const auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
+    for (int x = 0; x < rgba->w && opaque; ++x) opaque = row[x * 4 + 3] == 255;
+  }
+  SDL_FreeSurface(rgba);
+  return opaque;
+}
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
 
 TextureCache::~TextureCache() {
   for (auto& [picture, entries] : textures_)
-    for (Entry& e : entries) SDL_DestroyTexture(e.texture);
+    for (Entry& e : entries) SDL_DestroyTexture(e.texture.texture);
 }
 
 size_t TextureCache::textureCount() const {
@@ -31,7 +44,8 @@ size_t TextureCache::textureCount() const {
   return n;
 }
 
-SDL_Texture* TextureCache::Get(const Picture& picture, float pixelWidth, float pixelHeight) {
+const TextureCache::Texture* TextureCache::Get(const Picture& picture, float pixelWidth,
+                                               float pixelHeight) {
   int step = 0;
   if (picture.svg) {
     float scale = std::max(pixelWidth / picture.width, pixelHeight / picture.height);
@@ -39,18 +53,18 @@ SDL_Texture* TextureCache::Get(const Picture& picture, float pixelWidth, float p
   }
   auto& entries = textures_[&picture];
   for (const Entry& e : entries)
-    if (e.step == step) return e.texture;
+    if (e.step == step) return &e.texture;
   if (failed_.contains(&picture)) return nullptr;
-  SDL_Texture* texture = Load(picture, step);
+  std::optional<Texture> texture = Load(picture, step);
   if (!texture) {
     failed_.insert(&picture);
     return nullptr;
   }
-  entries.push_back({step, texture});
-  return texture;
+  entries.push_back({step, *texture});
+  return &entries.back().texture;
 }
 
-SDL_Texture* TextureCache::Load(const Picture& picture, int step) {
+std::optional<TextureCache::Texture> TextureCache::Load(const Picture& picture, int step) {
   SDL_RWops* file = SDL_RWFromFile(picture.path.c_str(), "rb");
   SDL_Surface* surface = nullptr;
   if (file && picture.svg) {
@@ -63,14 +77,15 @@ SDL_Texture* TextureCache::Load(const Picture& picture, int step) {
     surface = IMG_Load_RW(file, 1);
   }
   SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
+  const bool opaque = surface && Opaque(surface);
   if (surface) SDL_FreeSurface(surface);
   if (!texture) {
     engine::Log::Warning("Pictures: " + picture.path + " does not load (" + SDL_GetError() +
                          "); it is drawn as a labelled rectangle");
-    return nullptr;
+    return std::nullopt;
   }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  return texture;
+  return Texture{texture, opaque};
 }
 
 }  // namespace presentation

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -19,17 +20,23 @@ class TextureCache {
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
 
+  struct Texture {
+    SDL_Texture* texture;
+    // Every pixel fully covered, so that at full alpha it may be drawn without blending.
+    bool opaque;
+  };
+
   // The picture for drawing at about `pixelWidth` x `pixelHeight`; none when its file does not
   // load (logged once per picture).
-  SDL_Texture* Get(const Picture& picture, float pixelWidth, float pixelHeight);
+  const Texture* Get(const Picture& picture, float pixelWidth, float pixelHeight);
   size_t textureCount() const;
 
  private:
   struct Entry {
     int step;
-    SDL_Texture* texture;
+    Texture texture;
   };
-  SDL_Texture* Load(const Picture& picture, int step);
+  std::optional<Texture> Load(const Picture& picture, int step);
 
   SDL_Renderer* renderer_;
   std::unordered_map<const Picture*, std::vector<Entry>> textures_;
