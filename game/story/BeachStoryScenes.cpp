@@ -67,8 +67,9 @@ void BuildCutScene5(Scene&) {
   SkeletonAnimation* onShore = Figure("CaptainOnShore", "Enot", {4, kShore, 0}, nullptr, "Enot_1");
   SkeletonAnimation* ship = Figure("PirateShip", "PirateShip", {13.5f, -1.8f, 0}, nullptr, "Idle");
   SkeletonAnimation* onShip =
-      Figure("CaptainOnShip", "Enot", {0.8f, 1.6f, 0}, ship->transform(), "Enot_1");
-  ParticleSystem* shot = Effect("pfx_CannonShot", {-1.8f, 0.6f, 0}, ship->transform(), 0.6f, false);
+      Figure("CaptainOnShip", "Enot", {0.6f, 0.68f, 0}, ship->transform(), "Enot_1");
+  // At the cannon's muzzle, on the ship's left.
+  ParticleSystem* shot = Effect("pfx_CannonShot", {-1.05f, 0, 0}, ship->transform(), 0.6f, false);
   SpriteRenderer* ball = Sprite("Core", "cannonball", shot->transform()->position());
   ball->gameObject()->SetActive(false);
   const Vector3 rockAt = {-5, 1, 0};

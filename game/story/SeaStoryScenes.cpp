@@ -29,8 +29,13 @@ constexpr const char* kCannonball = "Story/Cannonball";
 constexpr float kSeaScale = 2.2f;
 // The ships sail low on the screen, on the water's near edge.
 constexpr float kShipLine = -2.6f;
-// Where the host stands on the deck of its ship.
-constexpr Vector3 kOnDeck = {0, 1.7f, 0};
+// A figure's centre on a ship's deck, in the ship's units: the deck lies 0.18 below the ship's
+// centre and a figure's centre 0.86 above its feet.
+constexpr float kOnDeck = 0.68f;
+// The host's tall picture is drawn smaller on a ship, so it stands as high as the crew.
+constexpr float kHostScale = 0.55f;
+// The pennant flies at the bow of the host's ship.
+constexpr Vector3 kBow = {1.3f, 0.05f, 0};
 
 SkeletonAnimation* Ship(const std::string& name, const std::string& skeleton, Vector3 at,
                         float scale) {
@@ -41,8 +46,17 @@ SkeletonAnimation* Ship(const std::string& name, const std::string& skeleton, Ve
 
 // The one object of a scene whose coming into view moves the script on: a pennant on the bow
 // of the host's ship, which sails into the camera's view once and stays in it.
-void Pennant(Transform* ship, Vector3 at) {
-  Sprite("Pennant", "story_pennant", at, ship)->gameObject()->AddComponent<OnBecameVisibleScript>();
+void Pennant(Transform* ship) {
+  Sprite("Pennant", "story_pennant", kBow, ship)
+      ->gameObject()
+      ->AddComponent<OnBecameVisibleScript>();
+}
+
+SkeletonAnimation* Host(Transform* ship) {
+  SkeletonAnimation* host =
+      Figure("Hippo", "StoryHippo", {-0.5f, kOnDeck, 0}, ship, "idle_Pupil_1");
+  host->transform()->localScale = {kHostScale, kHostScale, 1};
+  return host;
 }
 
 void BuildCannonball(GameObject& root) {
@@ -95,7 +109,7 @@ void BuildCutScene1_2(Scene&) {
   SkeletonAnimation* heroShip = Ship("HeroShip", "HeroShip", {-4, kShipLine - 0.4f, 0}, 1);
   Transform* deck = heroShip->transform();
   SkeletonAnimation* hero =
-      Figure("Ruvo", "StoryRuvo", {0.4f, 1.7f, 0}, deck, "looking_into_the_pipe");
+      Figure("Ruvo", "StoryRuvo", {0.4f, kOnDeck, 0}, deck, "looking_into_the_pipe");
   SkeletonAnimation* pirates = Ship("PirateShip", "PirateShip", {-15, 0.6f, 0}, 0.6f);
   ParticleSystem* idleWater = Effect("pfxWater_SheepIdle", {0, -0.9f, 0}, deck, 1, true);
   idleWater->Play();
@@ -112,12 +126,12 @@ void BuildCutScene1_2(Scene&) {
   story->skeleton_RuveShip = heroShip;
   story->pirateShip = pirates;
   story->Point_End_Move_Pirate = Point("Point_End_Move_Pirate", {15, 0, 0});
-  story->pointRuve_1 = Point("pointRuve_1", {-1, 1.7f, 0}, deck);
-  story->pointRuve_2 = Point("pointRuve_2", {1.4f, 1.7f, 0}, deck);
+  story->pointRuve_1 = Point("pointRuve_1", {-0.8f, kOnDeck, 0}, deck);
+  story->pointRuve_2 = Point("pointRuve_2", {0.9f, kOnDeck, 0}, deck);
   story->pointCam_1 = Point("pointCam_1", {0, 0, 0});
   story->pointCam_2 = Point("pointCam_2", {3, -0.5f, 0});
   story->pfxWater_SheepIdle = idleWater;
-  story->pfxWater_SheepRun = Effect("pfxWater_SheepRun", {-1.6f, -0.9f, 0}, deck, 1, true);
+  story->pfxWater_SheepRun = Effect("pfxWater_SheepRun", {-1.3f, -0.8f, 0}, deck, 1, true);
 }
 
 void BuildCutScene2(Scene&) {
@@ -126,12 +140,12 @@ void BuildCutScene2(Scene&) {
   // The host's ship starts beyond the left edge; its pennant comes into view about 2 s into
   // its 30 s sail, and the ship is still in view when the scene ends.
   SkeletonAnimation* hostShip = Ship("HostShip", "HeroShip", {-12, kShipLine, 0}, 1);
-  SkeletonAnimation* host =
-      Figure("Hippo", "StoryHippo", kOnDeck, hostShip->transform(), "idle_Pupil_1");
-  Pennant(hostShip->transform(), {1.6f, 2.4f, 0});
+  SkeletonAnimation* host = Host(hostShip->transform());
+  Pennant(hostShip->transform());
   // The pirates' ship, farther out, sails past the host's in 16 s.
   SkeletonAnimation* pirates = Ship("PirateShip", "PirateShip", {-14, 0.8f, 0}, 0.7f);
-  SkeletonAnimation* cat = Figure("Cat", "Cat", {0, 1.6f, 0}, pirates->transform(), "Cat_sa4ok");
+  SkeletonAnimation* cat =
+      Figure("Cat", "Cat", {0.4f, kOnDeck, 0}, pirates->transform(), "Cat_sa4ok");
 
   auto* story = GameObject::Create("CutScene_2")->AddComponent<CutScene_2>();
   story->delay = 0.5f;
@@ -146,22 +160,25 @@ void BuildCutScene3(Scene&) {
   Resources::RegisterTemplate(kCannonball, BuildCannonball);
   Backdrop("story_back_sea", kSeaScale);
   MainCamera({0, 0, 0}, 5);
-  // The host's ship sails in from the left edge; the camera's visits to the pirates and back to
-  // the host keep its pennant in view once it has come in.
+  // The host's ship sails in from the left edge; it sails fast enough that the camera's visit to
+  // the pirates, some 10 s after its pennant came into view, still has the pennant in view, and
+  // from the host on the camera sails with it.
   SkeletonAnimation* hostShip = Ship("HostShip", "HeroShip", {-11, kShipLine, 0}, 1);
-  SkeletonAnimation* host =
-      Figure("Hippo", "StoryHippo", kOnDeck, hostShip->transform(), "idle_Pupil_1");
-  Pennant(hostShip->transform(), {2, 2.4f, 0});
+  SkeletonAnimation* host = Host(hostShip->transform());
+  Pennant(hostShip->transform());
 
   // The pirates' ship lies at anchor farther out, its cannon aimed at the boxes.
   SkeletonAnimation* pirates = Ship("PirateShip", "PirateShip", {4.5f, 0.2f, 0}, 0.8f);
   Transform* pirateDeck = pirates->transform();
-  SkeletonAnimation* gunner = Figure("CannonPirate", "Cat", {-1.2f, 1.3f, 0}, pirateDeck, "Cat_1");
+  // The gunner stands behind the cannon, whose muzzle is 1 unit left of the ship's centre.
+  SkeletonAnimation* gunner =
+      Figure("CannonPirate", "Cat", {0.1f, kOnDeck, 0}, pirateDeck, "Cat_1");
   auto* cannon = gunner->gameObject()->AddComponent<PirateController>();
   cannon->PrefabCannonball = kCannonball;
-  cannon->CannonEnd = Point("CannonEnd", {-1, -0.2f, 0}, gunner->transform());
-  cannon->BoomParticle = Effect("Boom", {-1, -0.2f, 0}, gunner->transform(), 0.5f, false);
-  SkeletonAnimation* captain = Figure("Captain", "Enot", {1.2f, 1.4f, 0}, pirateDeck, "Idle5");
+  const Vector3 muzzle = {-1.1f, -0.69f, 0};
+  cannon->CannonEnd = Point("CannonEnd", muzzle, gunner->transform());
+  cannon->BoomParticle = Effect("Boom", muzzle, gunner->transform(), 0.5f, false);
+  SkeletonAnimation* captain = Figure("Captain", "Enot", {0.8f, kOnDeck, 0}, pirateDeck, "Idle5");
 
   auto* story = GameObject::Create("CutScene_3")->AddComponent<CutScene_3>();
   story->delay = 0.5f;
@@ -170,7 +187,7 @@ void BuildCutScene3(Scene&) {
   story->hippoShip = hostShip;
   story->pirateShip = pirates;
   story->pirate = cannon;
-  story->Point_End_Move_Pirate = Point("Point_End_Move_Pirate", {5, 0, 0});
+  story->Point_End_Move_Pirate = Point("Point_End_Move_Pirate", {7, 0, 0});
   story->needBreak = {FloatingBox(1, {-1.5f, -2.3f, 0}), FloatingBox(2, {0.5f, -2.5f, 0}),
                       FloatingBox(3, {2.3f, -2.2f, 0})};
 }
