@@ -23,8 +23,6 @@ Routine CutScene_5::Begin() {
 }
 
 void CutScene_5::StartEvent2() {
-  // The shore captain's events are heard and do nothing.
-  ListenEvent(skeleton_pirateCapIsland.get(), [](TrackEntry&, const std::string&) {});
   const auto complete = [this](TrackEntry& entry) { State_Complete(entry); };
   ListenComplete(skeleton_pirateCapIsland.get(), complete);
   ListenComplete(skeleton_pirateCapSheep.get(), complete);

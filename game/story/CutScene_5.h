@@ -37,7 +37,8 @@ class CutScene_5 : public ScriptedStory {
 
   const std::vector<std::string> piratePhrase{"pr - 16", "pr - 17", "pr - 18"};
 
-  // The captains' notifications: all of the shore captain's, the ship captain's completions.
+  // Both captains' completions are heard from now on; their other notifications mean nothing
+  // to this scene.
   void StartEvent2();
   // The end of "Enot_Lowers_torch_on_gun", on either captain, fires the cannon.
   void State_Complete(engine::TrackEntry& trackEntry);

@@ -30,7 +30,7 @@ engine::Transform* Point(const std::string& name, engine::Vector3 at,
 // The main camera, looking at `at` from its usual distance, showing `size` world units above
 // and below its centre.
 engine::Camera* MainCamera(engine::Vector3 at, float size);
-// The main camera under a rig at `at`, which the script moves; the camera is the rig's child.
+// The main camera as the child of `rig`, which the script moves about.
 engine::Camera* CameraOnRig(engine::GameObject* rig, float size);
 
 }  // namespace StoryProps
