@@ -43,6 +43,9 @@ class Component : public Object {
   virtual void OnTriggerStay2D(Collider2D*) {}
   virtual void OnTriggerExit2D(Collider2D*) {}
   virtual void OnMouseDown() {}
+  // A renderer on this object came into, or went out of, the view of every camera.
+  virtual void OnBecameVisible() {}
+  virtual void OnBecameInvisible() {}
   virtual void OnApplicationPause(bool) {}
   virtual void OnApplicationFocus(bool) {}
   virtual void OnApplicationQuit() {}

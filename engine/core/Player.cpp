@@ -17,6 +17,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/storage/PrefsStore.h"
 #include "engine/ui/Canvas.h"
@@ -174,6 +175,7 @@ void Player::Step(float unscaledDelta) {
   ForEachRunningComponent([](Component* c) {
     if (c->started_) c->LateUpdate();
   });
+  SpriteRenderer::SendVisibilityChanges();
   GUI::BeginFrame();
   ForEachRunningComponent([](Component* c) {
     if (c->started_) c->OnGUI();

@@ -50,7 +50,8 @@ class Player {
   // Start-up methods before the first scene, scene 0, start-up methods after it.
   void Boot();
   // One frame: input, finished web requests, Start, fixed steps, Update, routines, animation and
-  // sound, LateUpdate, OnGUI, end of frame (end-of-frame routines, deferred destroys, scene loads).
+  // sound, LateUpdate, visibility notices, OnGUI, end of frame (end-of-frame routines, deferred
+  // destroys, scene loads).
   void Step();
   void Step(float unscaledDelta);
   void RunFor(float seconds);
