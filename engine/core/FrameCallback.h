@@ -1,0 +1,40 @@
+// The callbacks the frame loop makes on components each frame, and which of them a component
+// type declares, so that the loop reaches only the components that have something to run.
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+
+namespace engine {
+
+class Component;
+
+// Start stands for the first-frame pass: it also marks a component as started, which every
+// other frame callback waits for.
+enum class FrameCallback : uint8_t { Start, FixedUpdate, Update, LateUpdate, OnGUI };
+inline constexpr int kFrameCallbackCount = 5;
+
+using FrameCallbackMask = uint8_t;
+
+constexpr FrameCallbackMask Bit(FrameCallback callback) {
+  return static_cast<FrameCallbackMask>(1u << static_cast<unsigned>(callback));
+}
+
+// A callback counts as declared unless T plainly inherits Component's empty one; a name the
+// check cannot see (a private override, an ambiguous base) counts as declared, which costs a
+// call to an empty function at worst.
+template <typename T>
+constexpr FrameCallbackMask DeclaredFrameCallbacks() {
+  using Inherited = void (Component::*)();
+  FrameCallbackMask mask = 0;
+  if (!requires { { &T::Start } -> std::same_as<Inherited>; }) mask |= Bit(FrameCallback::Start);
+  if (!requires { { &T::FixedUpdate } -> std::same_as<Inherited>; })
+    mask |= Bit(FrameCallback::FixedUpdate);
+  if (!requires { { &T::Update } -> std::same_as<Inherited>; }) mask |= Bit(FrameCallback::Update);
+  if (!requires { { &T::LateUpdate } -> std::same_as<Inherited>; })
+    mask |= Bit(FrameCallback::LateUpdate);
+  if (!requires { { &T::OnGUI } -> std::same_as<Inherited>; }) mask |= Bit(FrameCallback::OnGUI);
+  return mask;
+}
+
+}  // namespace engine
