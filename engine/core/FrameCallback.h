@@ -23,18 +23,35 @@ constexpr FrameCallbackMask Bit(FrameCallback callback) {
 // A callback counts as declared unless T plainly inherits Component's empty one; a name the
 // check cannot see (a private override, an ambiguous base) counts as declared, which costs a
 // call to an empty function at worst.
+using InheritedCallback = void (Component::*)();
+template <typename T>
+concept InheritsStart = requires {
+  { &T::Start } -> std::same_as<InheritedCallback>;
+};
+template <typename T>
+concept InheritsFixedUpdate = requires {
+  { &T::FixedUpdate } -> std::same_as<InheritedCallback>;
+};
+template <typename T>
+concept InheritsUpdate = requires {
+  { &T::Update } -> std::same_as<InheritedCallback>;
+};
+template <typename T>
+concept InheritsLateUpdate = requires {
+  { &T::LateUpdate } -> std::same_as<InheritedCallback>;
+};
+template <typename T>
+concept InheritsOnGUI = requires {
+  { &T::OnGUI } -> std::same_as<InheritedCallback>;
+};
+
 template <typename T>
 constexpr FrameCallbackMask DeclaredFrameCallbacks() {
-  using Inherited = void (Component::*)();
-  FrameCallbackMask mask = 0;
-  if (!requires { { &T::Start } -> std::same_as<Inherited>; }) mask |= Bit(FrameCallback::Start);
-  if (!requires { { &T::FixedUpdate } -> std::same_as<Inherited>; })
-    mask |= Bit(FrameCallback::FixedUpdate);
-  if (!requires { { &T::Update } -> std::same_as<Inherited>; }) mask |= Bit(FrameCallback::Update);
-  if (!requires { { &T::LateUpdate } -> std::same_as<Inherited>; })
-    mask |= Bit(FrameCallback::LateUpdate);
-  if (!requires { { &T::OnGUI } -> std::same_as<Inherited>; }) mask |= Bit(FrameCallback::OnGUI);
-  return mask;
+  return (InheritsStart<T> ? 0 : Bit(FrameCallback::Start)) |
+         (InheritsFixedUpdate<T> ? 0 : Bit(FrameCallback::FixedUpdate)) |
+         (InheritsUpdate<T> ? 0 : Bit(FrameCallback::Update)) |
+         (InheritsLateUpdate<T> ? 0 : Bit(FrameCallback::LateUpdate)) |
+         (InheritsOnGUI<T> ? 0 : Bit(FrameCallback::OnGUI));
 }
 
 }  // namespace engine

@@ -84,8 +84,8 @@ class RoutineScheduler {
 
   std::vector<Started> routines_;  // in start order
   uint64_t nextOrder_ = 0;
-  size_t finished_ = 0;      // finished routines not yet swept
-  size_t staleTimed_ = 0;    // about how many timed queue entries belong to ended waits
+  size_t finished_ = 0;    // finished routines not yet swept
+  size_t staleTimed_ = 0;  // about how many timed queue entries belong to ended waits
   std::vector<Queued> atFixed_;
   std::vector<Queued> atEndOfFrame_;
   std::vector<Queued> eachUpdate_;  // next frame, conditions, operations, other routines

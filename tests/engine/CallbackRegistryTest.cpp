@@ -1,10 +1,10 @@
 // The ordered list behind each frame callback: walkable while its callbacks add and remove.
-#include "engine/core/CallbackRegistry.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
 #include <vector>
+
+#include "engine/core/CallbackRegistry.h"
 
 namespace {
 
@@ -42,8 +42,8 @@ TEST(CallbackRegistryTest, AWalkReachesWhatIsAddedAheadAndNotWhatIsAddedBehindOr
   EXPECT_EQ(reached, (std::vector<Component*>{Item(1), Item(3), Item(4), Item(6)}));
   EXPECT_EQ(list.size(), 6u);
   reached = Walk(list);
-  EXPECT_EQ(reached, (std::vector<Component*>{Item(0), Item(1), Item(2), Item(3), Item(4),
-                                              Item(6)}));
+  EXPECT_EQ(reached,
+            (std::vector<Component*>{Item(0), Item(1), Item(2), Item(3), Item(4), Item(6)}));
 }
 
 TEST(CallbackRegistryTest, OrderHoldsThroughRemovalsAndReturns) {
@@ -53,8 +53,7 @@ TEST(CallbackRegistryTest, OrderHoldsThroughRemovalsAndReturns) {
   list.Add(KeyFor(3), Item(3));
   list.Add(KeyFor(0), Item(0));
   EXPECT_EQ(list.size(), 4u);
-  EXPECT_EQ(Walk(list),
-            (std::vector<Component*>{Item(0), Item(1), Item(3), Item(6)}));
+  EXPECT_EQ(Walk(list), (std::vector<Component*>{Item(0), Item(1), Item(3), Item(6)}));
 }
 
 }  // namespace

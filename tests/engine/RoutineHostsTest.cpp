@@ -145,8 +145,7 @@ TEST_F(RoutineHostsTest, WaitsOfDifferentKindsResumeInStartOrder) {
   host->StartCoroutine(Steps::Until(&order, &flag));
   player().RunFor(0.1f);
   // All end on the third frame; the condition holds once the timed wait before it has ended.
-  EXPECT_EQ(order,
-            (std::vector<std::string>{"frames@3", "realtime@3", "timed@3", "until@3"}));
+  EXPECT_EQ(order, (std::vector<std::string>{"frames@3", "realtime@3", "timed@3", "until@3"}));
 }
 
 TEST_F(RoutineHostsTest, AStoppedRoutineIsReleasedAtTheEndOfItsFrame) {
