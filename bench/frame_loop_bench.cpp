@@ -2,7 +2,7 @@
 // that runs nothing, an updating component and a routine that waits; some follow others late
 // in the frame, a few step with physics time. The budget is 100 us a frame at 1,000 objects,
 // and the cost per object stays flat as the scene grows. At 10,000 objects the heap spans
-// more pages than the address cache holds; GLIBC_TUNABLES=glibc.malloc.hugetlb=1 takes the
+// more pages than the TLB covers; GLIBC_TUNABLES=glibc.malloc.hugetlb=1 takes the
 // page-table walks out of the figure.
 #include <benchmark/benchmark.h>
 
