@@ -29,12 +29,12 @@ class FrameCallbacks {
   void Forget(Component* component);
 
   // Calls `call` on each running component that declares the callback and, unless the
-  // callback is Start, has started, in the order of the
-  // scenes, of the objects in each scene and of the components on each object. What the walk
-  // reaches is what a walk counting, on arrival at each scene and object, what that scene or
-  // object holds would reach: a scene made during the walk, an object that joins a scene the
-  // walk has reached, a component attached to an object the walk has reached wait for the
-  // next walk. An object that changes scene during its own callbacks finishes its turn here.
+  // callback is Start, has started: in the order of the scenes, of the objects in each scene
+  // and of the components on each object. The walk reaches what a walk counting, on arrival
+  // at each scene and object, what that scene or object holds would reach: a scene made
+  // during the walk, an object that joins a scene the walk has reached and a component
+  // attached to an object the walk has reached wait for the next walk. An object that changes
+  // scene during its own callbacks finishes its turn here, then may come again in its new one.
   void Walk(FrameCallback callback, Call call);
 
   // Components registered for a callback, for tests.
