@@ -5,6 +5,7 @@
 #include "framework/analytics/GoogleAnalytics.h"
 #include "framework/localization/InitLocalization.h"
 #include "framework/scenes/SceneLoaderBase.h"
+#include "framework/services/ApplicationEventAgent.h"
 #include "framework/settings/AwakeStatic.h"
 #include "framework/widgets/QualitySettingsMenu.h"
 
@@ -12,6 +13,10 @@ namespace Kelvo {
 
 // Each method calls AwakeStatic::Done first, except those the engine runs ungated.
 void RegisterFrameworkStartup() {
+  // The agent saves the preferences when the run ends; it must not wait for its first
+  // subscriber, nor for the gate, or whatever a child earned before a quit is lost.
+  AwakeStatic::Register(
+      "Kelvo.ApplicationEventAgent.CheckAgent", [] { ApplicationEventAgent::CheckAgent(); }, true);
   AwakeStatic::Register("Kelvo.AnalyticsLog.AnalyticsEngineLog.Subscrbe",
                         &AnalyticsLog::AnalyticsEngineLog::Subscrbe, true);
   AwakeStatic::Register("Kelvo.AnalyticsLog.GoogleAnalytics.StaticAwake",

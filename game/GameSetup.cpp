@@ -1,13 +1,22 @@
 #include "game/GameSetup.h"
 
 #include "ads/AdsStartup.h"
+#include "engine/core/SceneCatalog.h"
 #include "framework/FrameworkStartup.h"
 #include "framework/FrameworkTemplates.h"
+#include "game/map/MapScene.h"
+#include "game/menu/MainMenuScene.h"
 #include "game/scenes/GameScenes.h"
+#include "game/story/StartAnimCutScene.h"
+#include "game/story/StoryStandIns.h"
 
 void InstallGame() {
   Kelvo::RegisterFrameworkStartup();
   Kelvo::ADS::RegisterAdsStartup();
   Kelvo::RegisterFrameworkTemplates();
   Kelvo::RegisterGameScenes();
+  engine::SceneCatalog::Register("MainMenu", BuildMainMenuScene);
+  engine::SceneCatalog::Register("StartAnimCut", BuildStartAnimCutScene);
+  engine::SceneCatalog::Register("Map", BuildMapScene);
+  RegisterStoryStandIns();
 }

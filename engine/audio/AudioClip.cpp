@@ -37,7 +37,8 @@ void AddWavFiles(const std::string& folder, FolderClips& clips) {
     }
     const std::string name = file.stem().string();
     const float length = static_cast<float>(double(format->frames) / format->frequency);
-    clips[name] = std::make_shared<AudioClip>(name, length, format->channels, format->frequency);
+    clips[name] = std::make_shared<AudioClip>(name, length, format->channels, format->frequency,
+                                              file.string());
   }
 }
 

@@ -13,8 +13,13 @@ namespace engine {
 
 class AudioClip {
  public:
-  AudioClip(std::string name, float length, int channels = 1, int frequency = 44100)
-      : name_(std::move(name)), length_(length), channels_(channels), frequency_(frequency) {}
+  AudioClip(std::string name, float length, int channels = 1, int frequency = 44100,
+            std::string file = {})
+      : name_(std::move(name)),
+        length_(length),
+        channels_(channels),
+        frequency_(frequency),
+        file_(std::move(file)) {}
 
   const std::string& name() const { return name_; }
   float length() const { return length_; }
@@ -22,12 +27,15 @@ class AudioClip {
   int frequency() const { return frequency_; }
   // Rounded: a length read from a file as frames / rate gives back the frame count.
   int samples() const { return static_cast<int>(std::lround(double(length_) * frequency_)); }
+  // The WAV file that holds its sound; empty for a clip known only by its manifest length.
+  const std::string& file() const { return file_; }
 
  private:
   std::string name_;
   float length_;
   int channels_;
   int frequency_;
+  std::string file_;
 };
 
 using ClipHandle = std::shared_ptr<AudioClip>;

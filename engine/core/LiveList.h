@@ -29,9 +29,7 @@ class LiveList {
         live_ = std::move(spare.back());
         spare.pop_back();
       }
-      live_.reserve(Items().size());
-      for (const Ref<T>& r : Items())
-        if (T* t = r.get()) live_.push_back(t);
+      SnapshotInto(live_);
     }
     ~Snapshot() {
       live_.clear();
@@ -45,12 +43,16 @@ class LiveList {
     size_t size() const { return live_.size(); }
     bool empty() const { return live_.empty(); }
     T* operator[](size_t i) const { return live_[i]; }
-    // For a caller that filters or keeps its own copy.
-    operator std::vector<T*>() const { return live_; }
 
    private:
     std::vector<T*> live_;
   };
+  // The same into a list the caller keeps.
+  static void SnapshotInto(std::vector<T*>& live) {
+    live.clear();
+    for (const Ref<T>& r : Items())
+      if (T* t = r.get()) live.push_back(t);
+  }
 
  private:
   static std::vector<Ref<T>>& Items() {

@@ -14,7 +14,9 @@
 #include "engine/core/SceneCatalog.h"
 #include "engine/core/Startup.h"
 #include "engine/net/WebClient.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/render/Camera.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/storage/PrefsStore.h"
 #include "engine/ui/Canvas.h"
@@ -200,6 +202,15 @@ void Player::PointerDown(Vector2 p) {
   input_.Queue({InputEvent::Kind::PointerDown, KeyCode::None, p});
 }
 void Player::PointerUp(Vector2 p) { input_.Queue({InputEvent::Kind::PointerUp, KeyCode::None, p}); }
+void Player::PointerMove(Vector2 p) {
+  input_.Queue({InputEvent::Kind::PointerMove, KeyCode::None, p});
+}
+
+void Player::TapWorld(Vector2 worldPoint) {
+  const Collider2D* there = Physics2D::OverlapPoint(worldPoint);
+  const Camera* camera = Camera::Drawing(there ? there->gameObject()->layer : 0);
+  Tap(camera ? camera->WorldToScreenPoint({worldPoint.x, worldPoint.y, 0}).xy() : worldPoint);
+}
 
 bool Player::TapObject(const std::string& name) {
   GameObject* go = GameObject::Find(name);
@@ -207,7 +218,7 @@ bool Player::TapObject(const std::string& name) {
   if (dynamic_cast<RectTransform*>(go->transform()))
     Click(go->transform());
   else
-    Tap(go->transform()->position().xy());
+    TapWorld(go->transform()->position().xy());
   return true;
 }
 

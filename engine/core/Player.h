@@ -63,8 +63,14 @@ class Player {
   void Tap(Vector2 screenPoint);
   void PointerDown(Vector2 screenPoint);
   void PointerUp(Vector2 screenPoint);
+  // The pointer moved, held or not (a drag, or a mouse passing over).
+  void PointerMove(Vector2 screenPoint);
+  // Taps the screen where a world point is drawn: through the camera that draws the top-most
+  // collider there (the default layer's camera when there is none); the world point itself while no
+  // camera draws it.
+  void TapWorld(Vector2 worldPoint);
   // Taps the active object of that name: a UI element at the centre of its screen rectangle,
-  // another object at its position; false when there is none.
+  // another object where its position is drawn; false when there is none.
   bool TapObject(const std::string& name);
   // Taps a UI element (a button, a toggle...) at the centre of its screen rectangle.
   void Click(Component* uiElement);

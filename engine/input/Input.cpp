@@ -30,6 +30,9 @@ void InputState::Deliver() {
         pointerHeld_ = false;
         pointerPosition_ = e.position;
         break;
+      case InputEvent::Kind::PointerMove:
+        pointerPosition_ = e.position;
+        break;
     }
   }
   pending_.clear();

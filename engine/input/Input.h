@@ -11,7 +11,7 @@
 namespace engine {
 
 struct InputEvent {
-  enum class Kind { KeyDown, KeyUp, PointerDown, PointerUp } kind;
+  enum class Kind { KeyDown, KeyUp, PointerDown, PointerUp, PointerMove } kind;
   KeyCode key = KeyCode::None;
   Vector2 position;
 };

@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
+#include <string>
+
+#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -23,11 +26,25 @@ bool IsJpeg(std::span<const uint8_t> data) {
   return data.size() >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF;
 }
 
+// The declared size, read from the header, is checked before the decoder sizes any buffer.
+bool WithinLimit(const char* kind, unsigned width, unsigned height) {
+  constexpr unsigned kMax = Texture2D::kMaxSide;
+  if (width <= kMax && height <= kMax) return true;
+  Log::Error(std::string("Texture2D: the ") + kind + " image declares " + std::to_string(width) +
+             " x " + std::to_string(height) + " pixels, more than the " + std::to_string(kMax) +
+             " x " + std::to_string(kMax) + " a texture may have; it is not loaded");
+  return false;
+}
+
 bool DecodePng(std::span<const uint8_t> data, int& width, int& height, std::vector<uint8_t>& out) {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   // On failure the simplified interface releases the image itself.
   if (!png_image_begin_read_from_memory(&image, data.data(), data.size())) return false;
+  if (!WithinLimit("PNG", image.width, image.height)) {
+    png_image_free(&image);
+    return false;
+  }
   image.format = PNG_FORMAT_RGBA;
   std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
   if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) return false;
@@ -66,6 +83,10 @@ bool DecodeJpeg(std::span<const uint8_t> data, int& width, int& height, std::vec
   jpeg_create_decompress(&info);
   jpeg_mem_src(&info, data.data(), static_cast<unsigned long>(data.size()));
   jpeg_read_header(&info, TRUE);
+  if (!WithinLimit("JPEG", info.image_width, info.image_height)) {
+    jpeg_destroy_decompress(&info);
+    return false;
+  }
   info.out_color_space = JCS_EXT_RGBA;  // opaque alpha, as RGBA32 wants
   jpeg_start_decompress(&info);
   const size_t stride = size_t{info.output_width} * kChannels;

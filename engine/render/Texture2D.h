@@ -11,6 +11,12 @@ enum class FilterMode { Point = 0, Bilinear = 1, Trilinear = 2 };
 
 class Texture2D {
  public:
+  // The widest and tallest picture LoadImage accepts. Pictures of this system are icons and
+  // screens far below it, and it is the texture size phone GPUs take; at 4 bytes a pixel it
+  // caps one load at 64 MiB, where a small file declaring a huge size would otherwise make the
+  // decoder ask for gigabytes.
+  static constexpr int kMaxSide = 4096;
+
   // Every pixel transparent black.
   Texture2D(int width, int height);
 
@@ -21,7 +27,8 @@ class Texture2D {
   std::vector<uint8_t>& pixels() { return pixels_; }
 
   // Decodes PNG or JPEG bytes, replacing size and pixels; false (texture unchanged) when the
-  // bytes are neither or do not decode.
+  // bytes are neither, do not decode, or declare a side above kMaxSide (refused, and logged,
+  // before any pixel memory is taken).
   bool LoadImage(std::span<const uint8_t> data);
   // The pixels as PNG bytes; empty for an empty texture, a pixel vector of the wrong size or an
   // encoder failure.

@@ -1,3 +1,5 @@
+// The preference store's SQLite file: opened and checked, read whole, committed in one
+// transaction, set aside when damaged.
 #include "engine/storage/PrefsStore.h"
 
 #include <sqlite3.h>
@@ -35,9 +37,11 @@ constexpr int kBusyTimeoutMs = 2000;
 // file holds the last committed state, and a half-written commit is rolled back from the
 // journal on the next open. Saves are rare and small, so the extra fsyncs cost nothing.
 constexpr const char* kSetupSql = "PRAGMA synchronous=FULL";
-constexpr const char* kCreateSql =
-    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
-    "ivalue INTEGER, fvalue REAL, svalue TEXT)";
+// The store's table; an existing file's table is checked against this column list, in the
+// words Describe gives it.
+constexpr const char* kColumns =
+    "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, ivalue INTEGER, fvalue REAL, "
+    "svalue TEXT";
 
 // The files SQLite keeps beside a database; they belong to it and move with it.
 constexpr const char* kSidecars[] = {"-journal", "-wal", "-shm"};
@@ -81,6 +85,24 @@ std::string ColumnText(sqlite3_stmt* stmt, int column) {
   return text ? std::string(text, sqlite3_column_bytes(stmt, column)) : std::string();
 }
 
+// The prefs table's columns in the form of kColumns: name, declared type, key and NOT NULL.
+Outcome CheckColumns(sqlite3* db) {
+  Stmt stmt;
+  if (Outcome o = Prepare(db, "PRAGMA table_info(prefs)", &stmt); !o.ok()) return o;
+  std::string columns;
+  int rc;
+  while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
+    if (!columns.empty()) columns += ", ";
+    columns += ColumnText(stmt.get(), 1);
+    if (const std::string type = ColumnText(stmt.get(), 2); !type.empty()) columns += " " + type;
+    if (sqlite3_column_int(stmt.get(), 5) > 0) columns += " PRIMARY KEY";
+    if (sqlite3_column_int(stmt.get(), 3) != 0) columns += " NOT NULL";
+  }
+  if (rc != SQLITE_DONE) return Outcome::FromSqlite(db, rc);
+  if (columns == kColumns) return {};
+  return {Outcome::kDamaged, "the prefs table has other columns than the store's: " + columns};
+}
+
 Outcome CheckAndCreate(sqlite3* db) {
   // quick_check reads every page, so damage is found now rather than at some later save.
   Stmt stmt;
@@ -95,17 +117,23 @@ Outcome CheckAndCreate(sqlite3* db) {
     return {Outcome::kDamaged, "integrity check failed: " + verdict};
   }
 
-  // Create the table only when missing: creating takes the write lock, which a mere
-  // reader of an existing store should not contend for.
-  const char* find = "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs'";
+  // Names in SQLite ignore case, so a view "PREFS" stands where the table would be created.
+  const char* find =
+      "SELECT type FROM sqlite_master WHERE name = 'prefs' COLLATE NOCASE AND type IN ('table', "
+      "'view')";
   if (Outcome o = Prepare(db, find, &stmt); !o.ok()) return o;
   rc = sqlite3_step(stmt.get());
+  const std::string kind = rc == SQLITE_ROW ? ColumnText(stmt.get(), 0) : "";
   stmt.reset();
-  if (rc == SQLITE_ROW) return {};
-  if (rc != SQLITE_DONE) return Outcome::FromSqlite(db, rc);
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) return Outcome::FromSqlite(db, rc);
+  // A view or a table of other columns may read well enough, but every save into it fails.
+  if (kind == "view") return {Outcome::kDamaged, "prefs is a view, not a table"};
+  if (kind == "table") return CheckColumns(db);
+  // Create the table only when missing: creating takes the write lock, which a mere
+  // reader of an existing store should not contend for.
   Outcome o = Exec(db, "BEGIN IMMEDIATE");
   if (!o.ok()) return o;
-  o = Exec(db, kCreateSql);
+  o = Exec(db, (std::string("CREATE TABLE IF NOT EXISTS prefs (") + kColumns + ")").c_str());
   if (o.ok()) o = Exec(db, "COMMIT");
   if (!o.ok()) Exec(db, "ROLLBACK");
   return o;
@@ -115,11 +143,7 @@ Outcome Load(sqlite3* db, const std::string& path, Values* loaded) {
   // One SELECT is one read transaction: the values come from a single committed state.
   Stmt stmt;
   Outcome o = Prepare(db, "SELECT key, type, ivalue, fvalue, svalue FROM prefs", &stmt);
-  if (!o.ok()) {
-    // The table exists, so a plain error here means its columns are not ours.
-    if (sqlite3_errcode(db) == SQLITE_ERROR) o.kind = Outcome::kDamaged;
-    return o;
-  }
+  if (!o.ok()) return o;
   int skipped = 0;
   int rc;
   while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {

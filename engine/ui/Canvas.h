@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 
@@ -18,6 +19,9 @@ class Canvas : public Component {
   Canvas* rootCanvas() const;
   // Canvas units to screen pixels, from the root canvas's scaler (1 without one).
   float scaleFactor() const;
+  // The screen pixels the canvas is drawn on, from the bottom-left corner: the whole screen,
+  // since every camera here covers all of it.
+  Rect pixelRect() const;
 
   // Arranges every layout group of every root canvas, parents before children, so geometry
   // read now is what would be drawn.

@@ -2,6 +2,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
+#include <utility>
+
+#include "framework/utils/EnumNames.h"
 
 namespace Kelvo {
 
@@ -14,6 +18,20 @@ struct BufferConsts {
     WinStatus = 4,
     TypeGame = 5,
     VictoriesCount = 6,
+  };
+};
+
+template <>
+struct EnumNames<BufferConsts::Vars> {
+  using Vars = BufferConsts::Vars;
+  static constexpr std::pair<Vars, std::string_view> members[] = {
+      {Vars::Scores, "Scores"},
+      {Vars::HighScore, "HighScore"},
+      {Vars::CurrentLevel, "CurrentLevel"},
+      {Vars::Coins, "Coins"},
+      {Vars::WinStatus, "WinStatus"},
+      {Vars::TypeGame, "TypeGame"},
+      {Vars::VictoriesCount, "VictoriesCount"},
   };
 };
 

@@ -25,10 +25,12 @@ namespace Kelvo::SceneManagement {
 namespace {
 std::shared_ptr<SafeEvent<>> screenObscured;
 CallbackList<float> load_progress;
+std::string start_scene;
 
 engine::ProcessState::Entry reset_events([] {
   screenObscured.reset();
   load_progress = {};
+  start_scene.clear();
 });
 
 void SubscribeScreenObscured(Listener<> listener) { screenObscured = screenObscured + listener; }
@@ -188,8 +190,14 @@ void SceneLoaderBase::ContinueSwitchSceneAfterAd() {
 
 void SceneLoaderBase::LoadSplash() { CoroutineHandler::Start(SplashSequence(), false); }
 
+void SceneLoaderBase::SetStartScene(const std::string& scene) { start_scene = scene; }
+
 engine::Routine SceneLoaderBase::SplashSequence() {
   co_yield engine::WaitForEndOfFrame();
+  if (!start_scene.empty()) {
+    SwitchToScene(start_scene, TransitionMethod::Default, -1, engine::LoadSceneMode::Single);
+    co_return;
+  }
   // Copied: the settings record may be replaced while the sequence runs.
   const std::vector<std::string> scenes = splash_scenes();
   for (const std::string& scene : scenes) {

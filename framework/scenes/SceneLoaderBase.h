@@ -86,8 +86,12 @@ class SceneLoaderBase {
   // Starts the running switch's load step unless it has started; nothing between switches.
   static void ContinueSwitchSceneAfterAd();
   static void LoadSplash();
-  // Each splash scene, then the first scene, splash_duration seconds of game time apart.
+  // Each splash scene, then the first scene, splash_duration seconds of game time apart; with a
+  // start scene set, that scene alone.
   static engine::Routine SplashSequence();
+  // For testers' runs: the launch's first switch goes to `scene` instead of the splash chain.
+  // Set before the Player boots; an empty name gives the splash back.
+  static void SetStartScene(const std::string& scene);
   // Start-up after the first scene: resumes switches on ad-closed notifications and, in
   // "InitScene", clears the screen to black and runs the splash.
   static void StaticAwake();

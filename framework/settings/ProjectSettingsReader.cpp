@@ -1,7 +1,11 @@
 // Field-by-field reading of the settings asset, strict about JSON types.
 #include "framework/settings/ProjectSettingsReader.h"
 
+#include <fmt/format.h>
+
+#include <cmath>
 #include <concepts>
+#include <limits>
 #include <type_traits>
 #include <utility>
 
@@ -38,7 +42,7 @@ bool Parse(const json& j, T& out) {
 
 // Enumerations are stored as their numbers.
 template <typename E>
-  requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 bool Parse(const json& j, E& out) {
   std::underlying_type_t<E> value{};
   if (!Parse(j, value)) return false;
@@ -72,8 +76,13 @@ bool Parse(const json& j, bool& out) {
   return true;
 }
 
+// A number beyond the float range would be stored as infinity, which no reader copes with.
+bool FitsFloat(const json& j) {
+  return std::abs(j.get<double>()) <= std::numeric_limits<float>::max();
+}
+
 bool Parse(const json& j, float& out) {
-  if (!j.is_number()) return false;
+  if (!j.is_number() || !FitsFloat(j)) return false;
   out = j.get<float>();
   return true;
 }
@@ -85,7 +94,8 @@ bool Parse(const json& j, std::string& out) {
 }
 
 bool Parse(const json& j, Audio::AudioGroupSettings& out) {
-  return j.is_object() && Member(j, "isMusicLike", out.isMusicLike) && Member(j, "isSoloGroup", out.isSoloGroup) &&
+  return j.is_object() && Member(j, "isMusicLike", out.isMusicLike) &&
+         Member(j, "isSoloGroup", out.isSoloGroup) &&
          Member(j, "volume_multiplier", out.volume_multiplier);
 }
 
@@ -94,8 +104,8 @@ bool Parse(const json& j, PathInfo& out) {
 }
 
 bool Parse(const json& j, KelvoSettingsData::ProviderSettings& out) {
-  return j.is_object() && Member(j, "paramIndex", out.paramIndex) && Member(j, "param", out.param) &&
-         Member(j, "value", out.value);
+  return j.is_object() && Member(j, "paramIndex", out.paramIndex) &&
+         Member(j, "param", out.param) && Member(j, "value", out.value);
 }
 
 // A field is replaced only when the whole of its value reads, so a bad row cannot leave
@@ -109,15 +119,36 @@ void Field(const json& record, const char* name, T& field) {
     field = std::move(value);
   } else {
     engine::Log::Error(std::string("KelvoSettings: the field ") + name +
-                       " of ProjectSettings has the wrong type; its default is kept");
+                       " of ProjectSettings has the wrong type or a number out of range; its "
+                       "default is kept");
   }
+}
+
+// A duration, delay or interval in seconds, checked apart from the type so that the line says
+// what is wrong with the number: waits and fades take a negative or infinite time as it is, and
+// never end or end at once.
+void Duration(const json& record, const char* name, float& field) {
+  auto it = record.find(name);
+  if (it == record.end()) return;
+  if (!it->is_number()) return Field(record, name, field);
+  const char* fault = !FitsFloat(*it)           ? "not a finite float"
+                      : it->get<double>() < 0.0 ? "a negative duration"
+                                                : nullptr;
+  if (!fault) {
+    field = it->get<float>();
+    return;
+  }
+  engine::Log::Error(fmt::format(
+      "KelvoSettings: the field {} of ProjectSettings is {}, {}; its default {} is kept", name,
+      it->dump(), fault, field));
 }
 
 }  // namespace
 
 bool ReadProjectSettings(const json& record, KelvoSettingsData& s) {
   if (!record.is_object()) {
-    engine::Log::Error("KelvoSettings: ProjectSettings is not a JSON object; the defaults are used");
+    engine::Log::Error(
+        "KelvoSettings: ProjectSettings is not a JSON object; the defaults are used");
     return false;
   }
   Field(record, "click_btn_sound", s.click_btn_sound);
@@ -129,8 +160,8 @@ bool ReadProjectSettings(const json& record, KelvoSettingsData& s) {
   Field(record, "ios_analytics_id", s.ios_analytics_id);
   Field(record, "ads_manager_debug", s.ads_manager_debug);
   Field(record, "manager_google_debug", s.manager_google_debug);
-  Field(record, "ads_interstitial_delay", s.ads_interstitial_delay);
-  Field(record, "ads_rewarded_vidoe_delay", s.ads_rewarded_vidoe_delay);
+  Duration(record, "ads_interstitial_delay", s.ads_interstitial_delay);
+  Duration(record, "ads_rewarded_vidoe_delay", s.ads_rewarded_vidoe_delay);
   Field(record, "ads_target_group", s.ads_target_group);
   Field(record, "advanced_ads_children_tagged", s.advanced_ads_children_tagged);
   Field(record, "advanced_ads_for_families", s.advanced_ads_for_families);
@@ -139,8 +170,8 @@ bool ReadProjectSettings(const json& record, KelvoSettingsData& s) {
   Field(record, "android_provider_settings", s.android_provider_settings);
   Field(record, "ios_provider_settings", s.ios_provider_settings);
   Field(record, "async_load", s.async_load);
-  Field(record, "splash_duration", s.splash_duration);
-  Field(record, "transition_duration", s.transition_duration);
+  Duration(record, "splash_duration", s.splash_duration);
+  Duration(record, "transition_duration", s.transition_duration);
   Field(record, "splash_scenes", s.splash_scenes);
   Field(record, "first_scene_name", s.first_scene_name);
   Field(record, "video_player_scene_name", s.video_player_scene_name);

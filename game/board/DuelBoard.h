@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -43,7 +44,7 @@ class DuelBoard : public engine::Component {
         collider->isTrigger = true;
         collider->size = {Offset, Offset};
         Cell* cell = go->AddComponent<Cell>();
-        cell->Assemble();
+        cell->Assemble(Offset);
         cell->Index = {i, j};
         board.push_back(cell);
         go->transform()->localPosition = {p.x, p.y, 0};
@@ -112,7 +113,7 @@ class DuelBoard : public engine::Component {
     Generate();
     for (const NodeData& node : lvl->node)
       if (Cell* cell = Find(node.Index); cell && !node.Enable) cell->gameObject()->SetActive(false);
-    if (const std::optional<FootprintMasks> masks = FootprintMasks::Load()) {
+    if (const FootprintMasks* masks = FootprintMasks::Load()) {
       PlaceTreasures(*lvl, *masks);
       PlaceStones(*lvl, *masks);
     }
@@ -122,7 +123,8 @@ class DuelBoard : public engine::Component {
  private:
   // Each piece is centred on its anchor cell; every cell of its turned footprint points at it.
   // Only placed pieces count towards the total, so a refused one cannot keep the duel from
-  // ending.
+  // ending. A piece over a cell of an earlier one is refused too: the later would take that
+  // cell, and the earlier could then never come up.
   void PlaceTreasures(const LvlData& lvl, const FootprintMasks& masks) {
     for (const NodeData& node : lvl.node) {
       if (!node.Enable || !node.HasTreasure || node.typeTreasure == TypeTreasure::None) continue;
@@ -135,7 +137,10 @@ class DuelBoard : public engine::Component {
       auto* piece = Cell::Piece::Create(anchor, node.typeTreasure, *map, node.rotationTreasure);
       // A piece needs every cell under it dug, so each must be on the board and present.
       const std::vector<Cell*> cells = PresentCells(node.Index, piece->GetSelectedIndex());
-      if (cells.empty()) {
+      const bool overlaps = std::any_of(cells.begin(), cells.end(), [](const Cell* cell) {
+        return static_cast<bool>(cell->Treasure);
+      });
+      if (cells.empty() || overlaps) {
         Refuse("piece", node.Index);
         engine::Object::Destroy(piece->gameObject());
         continue;

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Transform.h"
 #include "framework/services/DelayedCallHandler.h"
 #include "game/cells/CellPictures.h"
@@ -11,6 +12,16 @@
 
 std::function<int()> HoleController::ShovelCount;
 std::function<void()> HoleController::Use1Shovel;
+
+namespace {
+
+// A new player starts with no dig-mode level running.
+engine::ProcessState::Entry reset([] {
+  HoleController::ShovelCount = nullptr;
+  HoleController::Use1Shovel = nullptr;
+});
+
+}  // namespace
 
 void HoleController::Awake() {
   RegisterMethod("Swamp", [this] { Swamp(); });

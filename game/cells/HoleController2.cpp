@@ -1,5 +1,7 @@
 #include "game/cells/HoleController2.h"
 
+#include "engine/core/ProcessState.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "game/stones/DuelStone.h"
 
@@ -8,9 +10,23 @@ std::function<void()> HoleController2::Use1Shovel;
 std::function<engine::Vector3()> HoleController2::RuvoBarPosition;
 std::function<engine::Vector3()> HoleController2::PirateBarPosition;
 
-void HoleController2::Assemble() {
-  AssembleShared(transform());
-  ShovelMark = Part<engine::SkeletonAnimation>("ShovelMark", transform());
+namespace {
+
+// A new player starts with no beach duel running.
+engine::ProcessState::Entry reset([] {
+  HoleController2::ShovelCount = nullptr;
+  HoleController2::Use1Shovel = nullptr;
+  HoleController2::RuvoBarPosition = nullptr;
+  HoleController2::PirateBarPosition = nullptr;
+});
+
+}  // namespace
+
+void HoleController2::Assemble(float pitch) {
+  // First, so the sand lies under everything else the cell shows.
+  Part<engine::SpriteRenderer>("Sand", transform(), pitch)->sprite = kSandPicture;
+  AssembleShared(transform(), pitch);
+  ShovelMark = Part<engine::SkeletonAnimation>("ShovelMark", transform(), pitch);
   ShovelMark->skeletonDataName = kShovelSkeleton;
   ShovelMark->transform()->set_position(kParked);
 }

@@ -2,15 +2,27 @@
 
 #include <cmath>
 
+#include "engine/core/ProcessState.h"
 #include "engine/render/Animator.h"
 
 std::function<int()> HoleController3::ShovelCount;
 std::function<void()> HoleController3::Use1Shovel;
 
-void HoleController3::Assemble() {
+namespace {
+
+// A new player starts with no sea duel running.
+engine::ProcessState::Entry reset([] {
+  HoleController3::ShovelCount = nullptr;
+  HoleController3::Use1Shovel = nullptr;
+});
+
+}  // namespace
+
+void HoleController3::Assemble(float pitch) {
   AnimatedChild = engine::GameObject::Create("AnimatedChild", transform())->transform();
-  Box = Part<engine::Image>("Box", AnimatedChild.get());
-  AssembleShared(AnimatedChild.get());
+  Box = Part<engine::Image>("Box", AnimatedChild.get(), pitch);
+  Box->sprite = kBoxPicture;
+  AssembleShared(AnimatedChild.get(), pitch);
   gameObject()->AddComponent<engine::Animator>()->AddState("Waving", {.loop = true});
 }
 

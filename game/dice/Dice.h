@@ -1,6 +1,10 @@
 // The beach duel's die.
 #pragma once
 
+#include "engine/core/ProcessState.h"
 #include "game/dice/DiceBase.h"
 
-class Dice : public DiceBase<Dice> {};
+class Dice : public DiceBase<Dice> {
+  // A new player starts with no die thrown and no beach duel running.
+  static inline engine::ProcessState::Entry reset{ForgetThrow};
+};

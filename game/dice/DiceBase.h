@@ -62,4 +62,12 @@ class DiceBase : public engine::Component {
   }
 
   void Destroy() { engine::Object::Destroy(gameObject()); }
+
+ protected:
+  // No die thrown and no duel running, as a new player finds them; each die class registers
+  // this as its reset.
+  static void ForgetThrow() {
+    IsRuvoDig = false;
+    Controller = {};
+  }
 };

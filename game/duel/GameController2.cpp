@@ -6,6 +6,7 @@
 #include "audio/StreamGroup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -33,6 +34,9 @@ using Kelvo::BufferManager;
 GameController2* GameController2::instance = nullptr;
 
 namespace {
+
+// A new player starts with no beach duel running.
+engine::ProcessState::Entry reset([] { GameController2::instance = nullptr; });
 
 std::string Line(const char* prefix, int from, int to) {
   return prefix + std::to_string(engine::Random::Range(from, to + 1));

@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -95,7 +96,7 @@ class BuriedPiece : public engine::Component {
   }
 
   // Flies at once, unless the preference `hintKey` is still 0 and there is a host: then the key
-  // is set, the host speaks `line`, and the flight starts when the line ends.
+  // is set, the host speaks `line`, and the flight starts when the host is done with the line.
   void FlyAfterFirstExplanation(PumbleGame* host, const char* hintKey, const char* line,
                                 engine::Vector3 to) {
     if (!host || engine::PlayerPrefs::GetInt(hintKey) != 0) {
@@ -103,10 +104,7 @@ class BuriedPiece : public engine::Component {
       return;
     }
     engine::PlayerPrefs::SetInt(hintKey, 1);
-    engine::Ref<Piece> self(static_cast<Piece*>(this));
-    host->Speak(line, [self, to] {
-      if (self) self->MoveToSlot(to);
-    });
+    StartCoroutine(FlyAfter(host->Speak(line), to));
   }
 
   // A bonus shovel's reward: one more of the preference `key`, kept at once.
@@ -117,4 +115,12 @@ class BuriedPiece : public engine::Component {
 
   // The reward handed over when the flight lands.
   std::function<void()> callback;
+
+ private:
+  // Waits out the line's length on the game clock rather than for its end action: a later line
+  // may cut this one, and a cut line runs none, which would leave the piece on the board.
+  engine::Routine FlyAfter(float lineSeconds, engine::Vector3 to) {
+    co_yield engine::WaitForSeconds(lineSeconds);
+    MoveToSlot(to);
+  }
 };

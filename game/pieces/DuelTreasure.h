@@ -73,4 +73,14 @@ class DuelTreasure : public BuriedPiece<Piece, Cell> {
     }
     this->LeaveBigHole();
   }
+
+ protected:
+  // The hooks as a new player finds them; each piece class registers this as its reset.
+  static void ForgetHooks() {
+    DigUpTreasure = nullptr;
+    DugUpCoin = nullptr;
+    SlotPosition = nullptr;
+    SayTreasure = nullptr;
+    AddTween = nullptr;
+  }
 };

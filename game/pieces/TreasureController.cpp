@@ -1,6 +1,7 @@
 #include "game/pieces/TreasureController.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Transform.h"
 #include "game/cells/HoleController.h"
 
@@ -9,6 +10,19 @@ std::function<void()> TreasureController::DugUpCoin;
 std::function<engine::Vector3(TreasureController::Slot)> TreasureController::SlotPosition;
 std::function<PumbleGame*()> TreasureController::Pumble;
 std::function<void(engine::TweenHandle)> TreasureController::AddTween;
+
+namespace {
+
+// A new player starts with no dig-mode level running.
+engine::ProcessState::Entry reset([] {
+  TreasureController::DigUpTreasure = nullptr;
+  TreasureController::DugUpCoin = nullptr;
+  TreasureController::SlotPosition = nullptr;
+  TreasureController::Pumble = nullptr;
+  TreasureController::AddTween = nullptr;
+});
+
+}  // namespace
 
 TreasureController* TreasureController::Create(HoleController* anchor, TypeTreasure type,
                                                const ArrayLayout& map, Rotation rotation) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -14,6 +15,17 @@
 std::function<int()> StoneController::DiamondShovelCount;
 std::function<void()> StoneController::DiamondShovelUsed;
 std::function<PumbleGame*()> StoneController::Pumble;
+
+namespace {
+
+// A new player starts with no dig-mode level running.
+engine::ProcessState::Entry reset([] {
+  StoneController::DiamondShovelCount = nullptr;
+  StoneController::DiamondShovelUsed = nullptr;
+  StoneController::Pumble = nullptr;
+});
+
+}  // namespace
 
 StoneController* StoneController::Create(HoleController* anchor, const ArrayLayout& map,
                                          Rotation rotation) {

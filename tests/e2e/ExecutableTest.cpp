@@ -1,54 +1,190 @@
-// The executable as a user runs it: headless, for a few simulated seconds.
+// The executable as a user runs it: headless, for a few simulated seconds, with strict options,
+// the testers' start option, the preferences saved however the run ends, and a first run from
+// the menu through the intro film and the map into a level's story scene.
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
-#include <cstdio>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <optional>
+#include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "app/InputScript.h"
+#include "app/PlayerOptions.h"
+#include "app/RunLoop.h"
+#include "engine/core/Player.h"
+#include "engine/core/Scene.h"
+#include "engine/storage/PrefsStore.h"
+#include "framework/buffer/BufferConsts.h"
+#include "framework/buffer/BufferManager.h"
+#include "game/GameSetup.h"
+#include "game/story/CutScenesRandomizer.h"
 #include "tests/support/PlayerTest.h"
 
 namespace {
 
+using namespace std::chrono_literals;
+
 struct GameRun {
-  int exitCode;
-  std::string output;
+  int exitCode;  // -1 when the run did not exit by itself
+  std::string out;
+  std::string err;
 };
 
-GameRun RunGame(const std::string& args) {
+// Sends `signal` to the run once its standard output shows `marker`.
+struct Stop {
+  std::string marker;
+  int signal = SIGTERM;
+};
+
+// Runs the game with `args` (split at blanks; the test folders have none) and collects both
+// its outputs. A run still going after `limit` is killed, so no fault can hang the suite.
+GameRun RunGame(const std::string& args, std::chrono::seconds limit = 60s,
+                const std::optional<Stop>& stop = std::nullopt) {
   const char* exe = std::getenv("TD_EXECUTABLE");
   EXPECT_NE(exe, nullptr) << "TD_EXECUTABLE names the built game";
-  if (!exe) return {-1, ""};
-  std::string command = std::string(exe) + " " + args + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string output;
-  std::array<char, 4096> buffer;
-  while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), n);
-  int status = pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+  if (!exe) return {-1, "", ""};
+  std::vector<std::string> words{exe};
+  std::istringstream split(args);
+  for (std::string word; split >> word;) words.push_back(word);
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+
+  int out[2], err[2];
+  if (pipe(out) != 0 || pipe(err) != 0) return {-1, "", "no pipe"};
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(out[1], STDOUT_FILENO);
+    dup2(err[1], STDERR_FILENO);
+    for (int fd : {out[0], out[1], err[0], err[1]}) close(fd);
+    execv(exe, argv.data());
+    _exit(127);
+  }
+  close(out[1]);
+  close(err[1]);
+  GameRun run{-1, "", ""};
+  pollfd fds[] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
+  std::string* texts[] = {&run.out, &run.err};
+  bool signalled = false, killed = false;
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (fds[0].fd >= 0 || fds[1].fd >= 0) {
+    if (std::chrono::steady_clock::now() >= deadline) {
+      kill(pid, SIGKILL);
+      killed = true;
+      break;
+    }
+    if (poll(fds, 2, 100) <= 0) continue;
+    for (int i = 0; i < 2; ++i) {
+      if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP))) continue;
+      std::array<char, 4096> buffer;
+      const ssize_t n = read(fds[i].fd, buffer.data(), buffer.size());
+      if (n <= 0) {
+        close(fds[i].fd);
+        fds[i].fd = -1;
+        continue;
+      }
+      texts[i]->append(buffer.data(), static_cast<size_t>(n));
+    }
+    if (stop && !signalled && run.out.find(stop->marker) != std::string::npos) {
+      kill(pid, stop->signal);
+      signalled = true;
+    }
+  }
+  for (const pollfd& fd : fds)
+    if (fd.fd >= 0) close(fd.fd);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  if (!killed && WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
+  return run;
 }
+
+int StoredCoins(const testing_support::TempFolder& data) {
+  return engine::PrefsStore((data.path() / "data" / "prefs.sqlite").string()).GetInt("Coin");
+}
+
+size_t Lines(const std::string& output) {
+  size_t lines = 0;
+  for (char c : output) lines += c == '\n';
+  return lines;
+}
+
+const std::string kWonLevelOne =
+    "--headless --start-scene GameOver --set WinStatus=1 --set Scores=5 --set CurrentLevel=1 "
+    "--set TypeGame=2";
 
 TEST(ExecutableTest, HeadlessRunBootsIntoTheFirstSceneAndExits) {
   testing_support::TempFolder data;
   GameRun run = RunGame("--headless --seconds 5 --dump --data-dir " + data.path().string());
-  EXPECT_EQ(run.exitCode, 0) << run.output;
-  EXPECT_NE(run.output.find("scene: InitScene\nscene: Kelvo_Splash\nscene: MainMenu\n"),
+  EXPECT_EQ(run.exitCode, 0) << run.out;
+  EXPECT_NE(run.out.find("scene: InitScene\nscene: Kelvo_Splash\nscene: MainMenu\n"),
             std::string::npos)
-      << run.output;
-  EXPECT_NE(run.output.find("scene DontDestroyOnLoad"), std::string::npos) << run.output;
+      << run.out;
+  EXPECT_NE(run.out.find("scene DontDestroyOnLoad"), std::string::npos) << run.out;
 }
 
-TEST(ExecutableTest, BadOptionsAndScriptsAreRefused) {
+TEST(ExecutableTest, EachBadOptionOrScriptIsOneLineOnStandardErrorAndExitCodeTwo) {
+  testing_support::TempFolder data;
+  const std::string folder = data.path().string();
+  const std::string badScript = folder + "/input.txt";
+  std::ofstream(badScript) << "# comment\nat 1 key Escape\nat 2 jump Play\n";
+  const std::pair<std::string, std::string> cases[] = {
+      {"--seconds nan", "--seconds wants a number of seconds above 0, not 'nan'"},
+      {"--seconds 1xyz", "not '1xyz'"},
+      {"--seconds 0x10", "not '0x10'"},
+      {"--seconds 0", "not '0'"},
+      {"--seconds -2", "not '-2'"},
+      {"--seconds inf", "not 'inf'"},
+      {"--seconds 1e999", "not '1e999'"},
+      {"--seconds", "--seconds needs a value"},
+      {"--screenshot", "--screenshot needs a value"},
+      {"--seed -1", "--seed wants a whole number from 0 to 4294967295, not '-1'"},
+      {"--seed 4294967296", "not '4294967296'"},
+      {"--seed 7.5", "not '7.5'"},
+      {"--script " + folder, "script " + folder + " is not a readable file"},
+      {"--script " + folder + "/none.txt", "is not a readable file"},
+      {"--script " + badScript, badScript + ": line 3: unknown action 'jump'"},
+      {"--start-scene Nowhere",
+       "no scene named 'Nowhere'; the scenes are InitScene, Kelvo_Splash, Push, MainMenu,"},
+      {"--set Lives=3",
+       "--set: 'Lives' is not a value table key; the keys are Scores, HighScore, "
+       "CurrentLevel, Coins, WinStatus, TypeGame, VictoriesCount"},
+      {"--set CurrentLevel", "--set wants KEY=VALUE, not 'CurrentLevel'"},
+      {"--set CurrentLevel=99999999999", "99999999999 is beyond the integer range"},
+      {"--set Scores=1e39", "1e39 is out of range for a float"},
+      {"--frobnicate", "unknown option '--frobnicate'"},
+  };
+  for (const auto& [options, expected] : cases) {
+    SCOPED_TRACE(options);
+    // A refusal comes before the first frame, so `--seconds nan` too ends at once.
+    GameRun run = RunGame("--headless --data-dir " + folder + " " + options, 20s);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(Lines(run.err), 1u) << run.err;
+    EXPECT_EQ(run.err.rfind("treasure-dig: ", 0), 0u) << run.err;
+    EXPECT_NE(run.err.find(expected), std::string::npos) << run.err;
+  }
+}
+
+TEST(ExecutableTest, ScriptsWithCrLfLineEndsRun) {
   testing_support::TempFolder data;
   auto script = data.path() / "input.txt";
-  std::ofstream(script) << "# comment\nat 1 key Escape\nat 2 jump Play\n";
-  GameRun badScript = RunGame("--headless --seconds 1 --script " + script.string() + " --data-dir " +
-                          data.path().string());
-  EXPECT_EQ(badScript.exitCode, 2);
-  EXPECT_NE(badScript.output.find("line 3: unknown action 'jump'"), std::string::npos)
-      << badScript.output;
-  EXPECT_EQ(RunGame("--frobnicate").exitCode, 2);
+  std::ofstream(script, std::ios::binary) << "# written on another system\r\nat 0.5 tap Play\r\n"
+                                             "at 1 key Escape\r\n";
+  GameRun run = RunGame("--headless --seconds 2 --seed 4294967295 --script " + script.string() +
+                        " --data-dir " + data.path().string());
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.err.find("script: no active object named 'Play' to tap\n"), std::string::npos)
+      << run.err;
 }
 
 TEST(ExecutableTest, ScriptedTapOnAMissingObjectIsReported) {
@@ -56,10 +192,79 @@ TEST(ExecutableTest, ScriptedTapOnAMissingObjectIsReported) {
   auto script = data.path() / "input.txt";
   std::ofstream(script) << "at 0.5 tap Play\nat 1 key Escape\n";
   GameRun run = RunGame("--headless --seconds 2 --script " + script.string() + " --data-dir " +
-                    data.path().string());
-  EXPECT_EQ(run.exitCode, 0) << run.output;
-  EXPECT_NE(run.output.find("script: no active object named 'Play' to tap"), std::string::npos)
-      << run.output;
+                        data.path().string());
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.err.find("script: no active object named 'Play' to tap"), std::string::npos)
+      << run.err;
+}
+
+TEST(ExecutableTest, EachResultScreenStartAddsThreeCoinsThatTheNextRunFinds) {
+  testing_support::TempFolder data;
+  for (int coins : {3, 6}) {
+    GameRun run = RunGame(kWonLevelOne + " --seconds 12 --data-dir " + data.path().string());
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    // Start-up still runs through "InitScene", whose publisher bridge the result screen uses.
+    EXPECT_NE(run.out.find("scene: InitScene\nscene: GameOver\n"), std::string::npos) << run.out;
+    EXPECT_EQ(StoredCoins(data), coins);
+  }
+}
+
+TEST(ExecutableTest, AStopSignalEndsTheRunThroughTheSavingShutdown) {
+  for (int signal : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(strsignal(signal));
+    testing_support::TempFolder data;
+    // The result screen asks for its interstitial as it opens, in the step that adds the coins.
+    GameRun run = RunGame(kWonLevelOne + " --seconds 3600 --data-dir " + data.path().string(), 60s,
+                          Stop{"Interstitial", signal});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(StoredCoins(data), 3) << run.out;
+  }
+}
+
+// The child taps play once the menu is uncovered, watches the intro film, and taps the first
+// chest once the map is uncovered.
+const char* const kFirstRunScript = "at 4 tap Play\nat 12 tap 1\n";
+
+TEST(ExecutableTest, AFirstRunGoesThroughTheIntroFilmAndTheMapIntoTheFirstBeachStory) {
+  // The same run in this process, to read the value table and the rotation as the run leaves
+  // them; the seed is the executable's default, so both runs take the same turns.
+  std::string first;
+  {
+    testing_support::TempFolder data;
+    engine::Player player({.dataDir = data.path().string()});
+    std::string scenes;
+    player.scenes().activeSceneChanged.Subscribe(
+        [&](engine::Scene*, engine::Scene* next) { scenes += next->name() + " "; });
+    InstallGame();
+    std::string error;
+    std::optional<InputScript> script = InputScript::Parse(kFirstRunScript, error);
+    ASSERT_TRUE(script) << error;
+    const PlayerOptions options{.headless = true, .seconds = 14};
+    player.Boot();
+    RunLoop(player, options, &*script);
+    const auto& beach = CutScenesRandomizer::beachCutScenes();
+    // One request so far: the rotation's first scene.
+    ASSERT_EQ(beach.index(), 1);
+    first = Kelvo::EnumName(beach[beach.index()]);
+    EXPECT_EQ(scenes, "InitScene Kelvo_Splash MainMenu StartAnimCut Map " + first + " ");
+    using Vars = Kelvo::BufferConsts::Vars;
+    EXPECT_EQ(Kelvo::BufferManager::GetVar<int>(Vars::CurrentLevel), 1);
+    EXPECT_EQ(Kelvo::BufferManager::GetVar<int>(Vars::TypeGame), 2);
+  }
+
+  testing_support::TempFolder data;
+  const auto script = data.path() / "first-run.txt";
+  std::ofstream(script) << kFirstRunScript;
+  GameRun run = RunGame("--headless --seconds 14 --script " + script.string() + " --data-dir " +
+                        data.path().string());
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  // Log lines come between the scene lines.
+  std::string scenes;
+  std::istringstream lines(run.out);
+  for (std::string line; std::getline(lines, line);)
+    if (line.starts_with("scene: ")) scenes += line.substr(7) + " ";
+  EXPECT_EQ(scenes, "InitScene Kelvo_Splash MainMenu StartAnimCut Map " + first + " ") << run.out;
+  EXPECT_EQ(run.err.find("script:"), std::string::npos) << run.err;
 }
 
 }  // namespace

@@ -140,6 +140,9 @@ TEST_F(AudioClipTest, ManifestEntriesAndWavFilesMergeByName) {
   EXPECT_EQ(AudioClips::Load("Sounds/Mixed/Zebra")->channels(), 1);
   // The WAV file is the real sound and wins over the entry of its name.
   EXPECT_FLOAT_EQ(AudioClips::Load("Sounds/Mixed/Ahoy")->length(), 0.5f);
+  EXPECT_EQ(AudioClips::Load("Sounds/Mixed/Ahoy")->file(),
+            (assets_.path() / "Resources/Sounds/Mixed/Ahoy.wav").string());
+  EXPECT_EQ(bell->file(), "") << "known only by its length";
   EXPECT_FALSE(AudioClips::Load("Sounds/Mixed/bell"));
   EXPECT_FALSE(AudioClips::Load("Sounds/Mixed/Mute"));
   EXPECT_FALSE(AudioClips::Load("Sounds/Elsewhere/Bell"));

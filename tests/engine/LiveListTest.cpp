@@ -36,7 +36,8 @@ TEST_F(LiveListTest, ASnapshotReusesTheBufferOfTheOneBefore) {
   listed[1]->set_enabled(false);
   LiveList<Listed>::Snapshot again;
   EXPECT_EQ(&*again.begin(), first);
-  EXPECT_EQ(std::vector<Listed*>(again), (std::vector<Listed*>{listed[0], listed[2]}));
+  EXPECT_EQ(std::vector<Listed*>(again.begin(), again.end()),
+            (std::vector<Listed*>{listed[0], listed[2]}));
 }
 
 TEST_F(LiveListTest, AWalkKeepsItsEntriesWhileCallbacksChangeTheListAndSnapItAgain) {
@@ -47,7 +48,8 @@ TEST_F(LiveListTest, AWalkKeepsItsEntriesWhileCallbacksChangeTheListAndSnapItAga
     walked.push_back(l);
     if (l != listed[0]) continue;
     listed[1]->set_enabled(false);
-    inner = LiveList<Listed>::Snapshot();
+    LiveList<Listed>::Snapshot nested;
+    inner.assign(nested.begin(), nested.end());
   }
   EXPECT_EQ(walked, listed);
   EXPECT_EQ(inner, (std::vector<Listed*>{listed[0], listed[2]}));

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -178,11 +179,17 @@ TEST_F(PrefsStoreTest, AStoreThatCannotBeCreatedWorksInMemory) {
   const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   for (int round = store.GetInt("k0") + 1; std::chrono::steady_clock::now() < giveUp; ++round) {
     for (int k = 0; k < 2000; ++k) {
-      std::string key = "k" + std::to_string(k);
+      std::string key = fmt::format("k{}", k);
       switch (k % 3) {
-        case 0: store.SetInt(key, round); break;
-        case 1: store.SetFloat(key, static_cast<float>(round)); break;
-        default: store.SetString(key, std::to_string(round) + std::string(200, 'x')); break;
+        case 0:
+          store.SetInt(key, round);
+          break;
+        case 1:
+          store.SetFloat(key, static_cast<float>(round));
+          break;
+        default:
+          store.SetString(key, std::to_string(round) + std::string(200, 'x'));
+          break;
       }
     }
     if (!store.Save()) _exit(2);
@@ -192,10 +199,12 @@ TEST_F(PrefsStoreTest, AStoreThatCannotBeCreatedWorksInMemory) {
 
 // The round a value names, or -1 when it is missing or of the wrong type.
 int RoundOf(const PrefsStore& store, int k) {
-  std::string key = "k" + std::to_string(k);
+  std::string key = fmt::format("k{}", k);
   switch (k % 3) {
-    case 0: return store.GetInt(key, -1);
-    case 1: return static_cast<int>(store.GetFloat(key, -1.0f));
+    case 0:
+      return store.GetInt(key, -1);
+    case 1:
+      return static_cast<int>(store.GetFloat(key, -1.0f));
     default: {
       std::string s = store.GetString(key);
       return s.empty() ? -1 : std::stoi(s);
@@ -239,21 +248,37 @@ TEST_F(PrefsStoreTest, AProcessKilledWhileSavingLeavesTheLastCommittedState) {
   }
 }
 
-// A valid database file whose prefs table is not ours.
-void WriteForeignSchema(const std::string& path) {
+// A valid database file made by the given statements.
+void WriteDatabase(const std::string& path, const char* sql) {
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-  EXPECT_EQ(sqlite3_exec(db, "CREATE TABLE prefs (name TEXT); INSERT INTO prefs VALUES ('x')",
-                         nullptr, nullptr, nullptr),
-            SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
   sqlite3_close(db);
+}
+
+// Databases whose prefs is not the store's table. The last two read as a store would, but no
+// save into them can succeed.
+void WriteForeignSchema(const std::string& path) {
+  WriteDatabase(path, "CREATE TABLE prefs (name TEXT); INSERT INTO prefs VALUES ('x')");
+}
+void WriteView(const std::string& path) {
+  WriteDatabase(path,
+                "CREATE TABLE data (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
+                "ivalue INTEGER, fvalue REAL, svalue TEXT); INSERT INTO data VALUES "
+                "('k0', 1, 5, NULL, NULL); CREATE VIEW Prefs AS SELECT * FROM data");
+}
+void WriteExtraColumn(const std::string& path) {
+  WriteDatabase(path,
+                "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
+                "ivalue INTEGER, fvalue REAL, svalue TEXT, owner TEXT NOT NULL); INSERT INTO "
+                "prefs VALUES ('k0', 1, 5, NULL, NULL, 'someone')");
 }
 
 // A real store with every page after the first one overwritten.
 void WriteScribbledPages(const std::string& path) {
   {
     PrefsStore store(path);
-    for (int k = 0; k < 500; ++k) store.SetString("k" + std::to_string(k), std::string(100, 'v'));
+    for (int k = 0; k < 500; ++k) store.SetString(fmt::format("k{}", k), std::string(100, 'v'));
     ASSERT_TRUE(store.Save());
   }
   std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
@@ -273,7 +298,12 @@ TEST_F(PrefsStoreTest, ADamagedFileIsSetAsideAndReplacedByAnEmptyStore) {
   };
   const Case cases[] = {
       {"garbage", [&](const std::string& p) { WriteFile(p, garbage); }, "not a database"},
-      {"foreign schema", WriteForeignSchema, "no such column"},
+      {"foreign schema", WriteForeignSchema,
+       "the prefs table has other columns than the store's: name TEXT"},
+      {"view", WriteView, "prefs is a view, not a table"},
+      {"extra column", WriteExtraColumn,
+       "the prefs table has other columns than the store's: key TEXT PRIMARY KEY NOT NULL, type "
+       "INTEGER NOT NULL, ivalue INTEGER, fvalue REAL, svalue TEXT, owner TEXT NOT NULL"},
       {"scribbled pages", WriteScribbledPages, "integrity check failed"},
   };
   for (const Case& c : cases) {

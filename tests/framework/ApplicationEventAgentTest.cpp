@@ -1,11 +1,15 @@
-// The application-event agent: pause, focus and quit reach their subscribers, and quitting saves
-// the preference store even when nobody listens for it.
+// The application-event agent: pause, focus and quit reach their subscribers, quitting saves
+// the preference store even when nobody listens for it, and the framework's start-up makes the
+// agent, so that every quit saves.
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "engine/core/SceneCatalog.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "framework/FrameworkStartup.h"
 #include "framework/services/ApplicationEventAgent.h"
+#include "framework/settings/KelvoSettings.h"
 #include "tests/support/PlayerTest.h"
 
 using namespace Kelvo;
@@ -40,6 +44,23 @@ TEST_F(ApplicationEventAgentTest, QuitSavesThePreferencesAfterTheListeners) {
     player().Shutdown();
     EXPECT_EQ(PlayerPrefs::saveCount(), before + 1);
     EXPECT_EQ(savesSeenByListener, withQuitListener ? before : -1);
+  }
+}
+
+TEST_F(ApplicationEventAgentTest, TheFrameworkStartUpMakesTheAgentEvenBehindTheClosedGate) {
+  for (bool gate : {true, false}) {
+    SCOPED_TRACE(gate ? "gate open" : "gate closed");
+    testing_support::TempFolder data;
+    StartPlayer({.dataDir = data.path().string()});
+    KelvoSettings::settings().static_awake_initialization = gate;
+    engine::SceneCatalog::Register("InitScene", [](engine::Scene&) {});
+    RegisterFrameworkStartup();
+    player().Boot();
+    ASSERT_NE(ApplicationEventAgent::agent(), nullptr);
+    PlayerPrefs::SetInt("Coin", 3);
+    player().Shutdown();
+    RestartPlayer({.dataDir = data.path().string()});
+    EXPECT_EQ(PlayerPrefs::GetInt("Coin"), 3);
   }
 }
 

@@ -1,12 +1,15 @@
-// The settings record (defaults, shipped asset, reading faults, derived values) and the start-up gate.
+// The settings record (defaults, shipped asset, reading faults, derived values) and the start-up
+// gate.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <functional>
 
+#include "engine/core/Scene.h"
 #include "engine/core/SceneCatalog.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Scene.h"
+#include "framework/FrameworkStartup.h"
+#include "framework/FrameworkTemplates.h"
 #include "framework/settings/AwakeStatic.h"
 #include "framework/settings/KelvoSettings.h"
 #include "framework/settings/ProjectSettingsContainer.h"
@@ -29,7 +32,8 @@ class SettingsTest : public testing_support::PlayerTest {
   void UseNoSettingsAsset() { StartPlayer({.assetsDir = assets_.path().string()}); }
 
   static bool IsFallbackRecord() {
-    return dynamic_cast<Linker::ProjectSettingsContainer*>(KelvoSettings::container.get()) != nullptr;
+    return dynamic_cast<Linker::ProjectSettingsContainer*>(KelvoSettings::container.get()) !=
+           nullptr;
   }
 
   testing_support::TempFolder assets_;
@@ -67,7 +71,8 @@ TEST_F(SettingsTest, TheShippedAssetLoads) {
   ASSERT_EQ(s.audio_groups.size(), 4u);
   ExpectGroup(s.audio_groups[Audio::AudioGroupSettings::MUSIC], true, true, 0.3f);
   ExpectGroup(s.audio_groups[3], false, false, 1.0f);
-  EXPECT_EQ(s.available_languages, (std::vector{Language::English, Language::Russian, Language::Chinese}));
+  EXPECT_EQ(s.available_languages,
+            (std::vector{Language::English, Language::Russian, Language::Chinese}));
   EXPECT_EQ(s.localized_local_storage, s.available_languages);
   EXPECT_EQ(s.locale_text_format, TextFormat::JsonSingleRoot);
   EXPECT_EQ(s.splash_scenes, std::vector<std::string>{"Kelvo_Splash"});
@@ -103,30 +108,104 @@ TEST_F(SettingsTest, AFieldOfTheWrongTypeIsLoggedAndKeepsItsDefault) {
   const Case cases[] = {
       {"async_load", "0", [](auto& s) { return s.async_load; }},
       {"splash_duration", "\"2\"", [](auto& s) { return s.splash_duration == 2.0f; }},
-      {"static_awake_initialization", "null", [](auto& s) { return s.static_awake_initialization; }},
+      {"static_awake_initialization", "null",
+       [](auto& s) { return s.static_awake_initialization; }},
       {"popul_notify_style", "300", [](auto& s) { return s.popul_notify_style == 1; }},
       {"custom_global_assets_version", "-1",
        [](auto& s) { return s.custom_global_assets_version == PathInfo::without_version_folder; }},
       {"transition_method", "1.5",
        [](auto& s) { return s.transition_method == SceneManagement::TransitionMethod::Tween; }},
-      {"available_languages", "[10, \"Chinese\"]", [](auto& s) { return s.available_languages.size() == 2; }},
+      {"available_languages", "[10, \"Chinese\"]",
+       [](auto& s) { return s.available_languages.size() == 2; }},
       {"audio_groups", "[{\"volume_multiplier\": 0.5}, {\"isSoloGroup\": \"yes\"}]",
-       [](auto& s) { return s.audio_groups.size() == 3 && s.audio_groups[0].volume_multiplier == 0.8f; }},
+       [](auto& s) {
+         return s.audio_groups.size() == 3 && s.audio_groups[0].volume_multiplier == 0.8f;
+       }},
       {"localized_text_path", "\"LanguageText/Text\"",
        [](auto& s) { return s.localized_text_path.prefix == "LanguageText/Text"; }},
-      {"splash_scenes", "{\"0\": \"Kelvo_Splash\"}", [](auto& s) { return s.splash_scenes.empty(); }},
+      {"splash_scenes", "{\"0\": \"Kelvo_Splash\"}",
+       [](auto& s) { return s.splash_scenes.empty(); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.field);
-    UseSettingsAsset(std::string(R"({"first_scene_name": "Map", ")") + c.field + "\": " + c.value + "}");
+    UseSettingsAsset(std::string(R"({"first_scene_name": "Map", ")") + c.field + "\": " + c.value +
+                     "}");
     const KelvoSettingsData& s = KelvoSettings::settings();
     EXPECT_TRUE(c.keptDefault(s));
     EXPECT_EQ(s.first_scene_name, "Map");
-    EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, std::string("KelvoSettings: the field ") + c.field +
-                                                           " of ProjectSettings has the wrong type"));
+    EXPECT_TRUE(
+        log_.Contains(engine::LogLevel::Error, std::string("KelvoSettings: the field ") + c.field +
+                                                   " of ProjectSettings has the wrong type"));
     EXPECT_EQ(log_.entries().size(), 1u);
     log_.Clear();
   }
+}
+
+// JSON has no infinity or NaN; a huge exponent is how a number that no float holds gets in.
+TEST_F(SettingsTest, ANumberNoFloatHoldsOrANegativeDurationKeepsTheDefault) {
+  struct Case {
+    const char* field;
+    const char* value;
+    std::function<bool(const KelvoSettingsData&)> read;
+    const char* logged;  // none when the value is taken
+  };
+  const Case cases[] = {
+      {"transition_duration", "1e39", [](auto& s) { return s.transition_duration == 0.5f; },
+       "the field transition_duration of ProjectSettings is 1e+39, not a finite float; its "
+       "default 0.5 is kept"},
+      {"splash_duration", "-1e39", [](auto& s) { return s.splash_duration == 2.0f; },
+       "the field splash_duration of ProjectSettings is -1e+39, not a finite float"},
+      {"splash_duration", "-1", [](auto& s) { return s.splash_duration == 2.0f; },
+       "the field splash_duration of ProjectSettings is -1, a negative duration; its default 2 "
+       "is kept"},
+      {"ads_interstitial_delay", "-0.5", [](auto& s) { return s.ads_interstitial_delay == 30.0f; },
+       "the field ads_interstitial_delay of ProjectSettings is -0.5, a negative duration"},
+      {"ads_rewarded_vidoe_delay", "3.5e38",
+       [](auto& s) { return s.ads_rewarded_vidoe_delay == 0.0f; },
+       "the field ads_rewarded_vidoe_delay of ProjectSettings is 3.5e+38, not a finite float"},
+      {"audio_groups", "[{\"volume_multiplier\": 1e39}]",
+       [](auto& s) {
+         return s.audio_groups.size() == 3 && s.audio_groups[0].volume_multiplier == 0.8f;
+       },
+       "the field audio_groups of ProjectSettings has the wrong type or a number out of range"},
+      {"transition_duration", "0", [](auto& s) { return s.transition_duration == 0.0f; }, nullptr},
+      {"splash_duration", "3.4e38", [](auto& s) { return s.splash_duration == 3.4e38f; }, nullptr},
+      {"audio_groups", "[{\"volume_multiplier\": -2}]",
+       [](auto& s) {
+         return s.audio_groups.size() == 1 && s.audio_groups[0].volume_multiplier == -2.0f;
+       },
+       nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + " " + c.value);
+    UseSettingsAsset(std::string(R"({"first_scene_name": "Map", ")") + c.field + "\": " + c.value +
+                     "}");
+    const KelvoSettingsData& s = KelvoSettings::settings();
+    EXPECT_TRUE(c.read(s));
+    EXPECT_EQ(s.first_scene_name, "Map");
+    if (c.logged) {
+      EXPECT_TRUE(
+          log_.Contains(engine::LogLevel::Error, std::string("KelvoSettings: ") + c.logged));
+      EXPECT_EQ(log_.entries().size(), 1u);
+    } else {
+      EXPECT_TRUE(log_.entries().empty());
+    }
+    log_.Clear();
+  }
+}
+
+// A transition read as infinite seconds would hold the first switch in its fade for good.
+TEST_F(SettingsTest, AnInfiniteTransitionInTheAssetDoesNotStallTheStart) {
+  UseSettingsAsset(R"({"first_scene_name": "Menu", "transition_duration": 1e39})");
+  RegisterFrameworkTemplates();
+  for (const char* name : {"InitScene", "Menu"})
+    engine::SceneCatalog::Register(name, [](engine::Scene&) {});
+  RegisterFrameworkStartup();
+  player().Boot();
+  EXPECT_TRUE(player().RunUntil(
+      [] { return engine::SceneManager::GetActiveScene()->name() == "Menu"; }, 3));
+  EXPECT_TRUE(log_.Contains(engine::LogLevel::Error,
+                            "the field transition_duration of ProjectSettings is 1e+39"));
 }
 
 TEST_F(SettingsTest, AnUnreadableAssetGivesTheDefaults) {
@@ -174,8 +253,14 @@ TEST_F(SettingsTest, GlobalAssetsVersionFollowsTheOverride) {
 
 TEST(ConstSettingsTest, VersionNumberIsTheDigitsOfTheVersionText) {
   const std::pair<const char*, uint32_t> cases[] = {
-      {"", 1},         {"v", 1},          {"1.0.12", 1012},         {"2.10", 210},
-      {"1.2.3", 123},  {"v3 (beta 4)", 34}, {"4294967295", 4294967295u}, {"42949.67296", 1},
+      {"", 1},
+      {"v", 1},
+      {"1.0.12", 1012},
+      {"2.10", 210},
+      {"1.2.3", 123},
+      {"v3 (beta 4)", 34},
+      {"4294967295", 4294967295u},
+      {"42949.67296", 1},
   };
   for (const auto& [text, number] : cases) {
     EXPECT_EQ(ConstSettings::GetVersionNumber(text), number) << '"' << text << '"';
@@ -186,9 +271,12 @@ TEST_F(SettingsTest, AnalyticsIdFollowsThePlatform) {
   KelvoSettings::settings().android_analytics_id = "and-1";
   KelvoSettings::settings().ios_analytics_id = "ios-1";
   const std::pair<engine::RuntimePlatform, const char*> cases[] = {
-      {engine::RuntimePlatform::Android, "and-1"},     {engine::RuntimePlatform::WindowsEditor, "and-1"},
-      {engine::RuntimePlatform::IPhonePlayer, "ios-1"}, {engine::RuntimePlatform::OSXEditor, "ios-1"},
-      {engine::RuntimePlatform::LinuxPlayer, ""},      {engine::RuntimePlatform::WindowsPlayer, ""},
+      {engine::RuntimePlatform::Android, "and-1"},
+      {engine::RuntimePlatform::WindowsEditor, "and-1"},
+      {engine::RuntimePlatform::IPhonePlayer, "ios-1"},
+      {engine::RuntimePlatform::OSXEditor, "ios-1"},
+      {engine::RuntimePlatform::LinuxPlayer, ""},
+      {engine::RuntimePlatform::WindowsPlayer, ""},
   };
   for (const auto& [platform, id] : cases) {
     player().application().platform = platform;
@@ -198,7 +286,8 @@ TEST_F(SettingsTest, AnalyticsIdFollowsThePlatform) {
 
 TEST(AudioGroupSettingsTest, DefaultGroupNames) {
   const std::pair<int, const char*> cases[] = {{0, "FX"}, {1, "VOICE"}, {2, "MUSIC"}, {5, "Id 5"}};
-  for (const auto& [index, name] : cases) EXPECT_EQ(Audio::AudioGroupSettings::GetDefaultNameGroup(index), name);
+  for (const auto& [index, name] : cases)
+    EXPECT_EQ(Audio::AudioGroupSettings::GetDefaultNameGroup(index), name);
 }
 
 TEST_F(SettingsTest, TheGatePassesWhileStaticStartUpIsOn) {
@@ -231,10 +320,13 @@ TEST_F(SettingsTest, StartUpMethodsRunBeforeOrAfterTheFirstScene) {
     StartPlayer({.platform = c.platform});
     engine::SceneCatalog::Register("InitScene", [](engine::Scene&) {});
     std::optional<bool> sawScene;
-    AwakeStatic::Register("Probe", [&] {
-      AwakeStatic::Done("Probe");
-      sawScene = engine::SceneManager::GetSceneByName("InitScene") != nullptr;
-    }, c.before_all);
+    AwakeStatic::Register(
+        "Probe",
+        [&] {
+          AwakeStatic::Done("Probe");
+          sawScene = engine::SceneManager::GetSceneByName("InitScene") != nullptr;
+        },
+        c.before_all);
     player().Boot();
     ASSERT_TRUE(sawScene.has_value());
     EXPECT_EQ(*sawScene, !c.runsBeforeScene);
@@ -246,10 +338,13 @@ TEST_F(SettingsTest, WithStaticStartUpOffGatedMethodsStopAtTheGateAndTheRestRun)
   engine::SceneCatalog::Register("InitScene", [](engine::Scene&) {});
   int gatedBodies = 0;
   bool ungatedRan = false;
-  AwakeStatic::Register("Early", [&] {
-    AwakeStatic::Done("Early");
-    ++gatedBodies;
-  }, true);
+  AwakeStatic::Register(
+      "Early",
+      [&] {
+        AwakeStatic::Done("Early");
+        ++gatedBodies;
+      },
+      true);
   AwakeStatic::Register("Late", [&] {
     AwakeStatic::Done("Late");
     ++gatedBodies;

@@ -1,5 +1,6 @@
 // The splash at launch: from "InitScene" only, each splash scene and then the first scene
-// splash_duration apart, the black clear, and a slow switch holding the next request back.
+// splash_duration apart, the black clear, a testers' start scene in their place, and a slow
+// switch holding the next request back.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -60,6 +61,7 @@ struct Launch {
   std::vector<std::string> splash;
   bool gate = true;
   int loadFrames = 3;
+  std::string start;
 };
 
 class SplashTest : public testing_support::PlayerTest {
@@ -67,6 +69,7 @@ class SplashTest : public testing_support::PlayerTest {
   // Boots as the game does, with the framework's start-up methods around the first scene.
   void Boot(const Launch& launch) {
     StartPlayer({.asyncLoadFrames = launch.loadFrames});
+    SceneLoaderBase::SetStartScene(launch.start);
     RegisterFrameworkTemplates();
     for (const char* name : {launch.first, "Logo", "Intro", "Menu"})
       engine::SceneCatalog::Register(name, [](engine::Scene&) {});
@@ -107,6 +110,15 @@ TEST_F(SplashTest, EachSplashSceneThenTheFirstSceneTwoSecondsApart) {
     EXPECT_EQ(timeline->events, c.expected);
     EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "Menu");
   }
+}
+
+TEST_F(SplashTest, AStartSceneTakesTheFirstSwitchInsteadOfTheSplash) {
+  Boot({.splash = {"Logo", "Intro"}, .start = "Intro"});
+  EXPECT_EQ(engine::Display::lastClearColor(), engine::Color::black());
+  player().RunFor(6);
+  // Requested at the end of the first frame, as the splash's first switch would be.
+  EXPECT_EQ(timeline->events, (Events{{2, "dark"}, {35, "Intro"}}));
+  EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "Intro");
 }
 
 TEST_F(SplashTest, NoSplashOutsideInitSceneOrBehindTheClosedGate) {

@@ -31,11 +31,12 @@ class BeachDuelTest : public testing_support::PlayerTest {
   void Open(int level, uint32_t seed = 1) {
     StartPlayer({.seed = seed});
     InstallGame();
-    player().Boot();
-    ASSERT_TRUE(player().RunUntil([] { return InScene(Scenes::MainMenu); }, 30));
     BufferManager::SetVar(Vars::CurrentLevel, level);
     BufferManager::SetVar(Vars::TypeGame, 2);
-    SceneLoader::SwitchToScene(Scenes::Game2);
+    // Straight into the duel, as testers start it, so the seed's draws are the duel's own and
+    // not shared with the menu's host.
+    Kelvo::SceneManagement::SceneLoaderBase::SetStartScene("Game2");
+    player().Boot();
     ASSERT_TRUE(player().RunUntil([] { return InScene(Scenes::Game2); }, 10));
     duel_ = GameController2::instance;
     ASSERT_TRUE(duel_);
@@ -53,7 +54,7 @@ class BeachDuelTest : public testing_support::PlayerTest {
   std::vector<HoleController2*> Markable() { return duel_->Builder->GetCanDigHole(); }
   // A tap on the cell's place, through the player's input like a finger.
   void Tap(HoleController2* cell) {
-    player().Tap(cell->transform()->position().xy());
+    player().TapWorld(cell->transform()->position().xy());
     player().Step();
   }
   bool Speaking(const std::string& line) {
@@ -82,7 +83,7 @@ TEST_F(BeachDuelTest, AWholeLevelPlayedByTapsEndsOnTheResultScreen) {
             moves = duel_->moves;
             const auto cells = Markable();
             if (duel_->ShovelCount() > 0 && !duel_->IsExcavate && !cells.empty())
-              player().Tap(cells.front()->transform()->position().xy());
+              player().TapWorld(cells.front()->transform()->position().xy());
           }
           return InScene(Scenes::GameOver);
         },

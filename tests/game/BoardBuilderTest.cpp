@@ -77,17 +77,16 @@ TEST_F(BoardBuilderTest, HolesOfTheFileAreInactive) {
 
 TEST_F(BoardBuilderTest, CountsEveryShippedLevelsTreasure) {
   StartPlayer();
+  // Both variants ship the same totals: 2 for each treasure, 1 for the coin, 0 for the bonus
+  // shovel (from level 5 on), e.g. level 30 with eight treasures: 17.
+  const int totals[30] = {3, 3, 3,  3, 3, 3,  3,  3,  7,  5,  5,  7,  7,  7,  9,
+                          7, 9, 11, 9, 9, 13, 11, 11, 13, 13, 13, 15, 13, 15, 17};
   for (bool beach : {true, false}) {
     for (int n = 1; n <= 30; ++n) {
       SCOPED_TRACE(JsonLvl::ResourceName(n, beach));
-      const auto lvl = JsonLvl::ReadLevel(n, beach);
-      int rewards = 0;
-      for (const NodeData& node : lvl->node)
-        if (node.Enable && node.HasTreasure) rewards += TreasureValue(node.typeTreasure);
       const int count =
           beach ? Loaded<LevelBuilder2>(n)->CountTreasure : Loaded<LevelBuilder3>(n)->CountTreasure;
-      EXPECT_GT(count, 0);
-      EXPECT_EQ(count, rewards);
+      EXPECT_EQ(count, totals[n - 1]);
     }
   }
 }
@@ -111,17 +110,64 @@ TEST_F(BoardBuilderTest, APieceOrStoneReachingOffTheBoardIsLeftOutAndNotCounted)
     node = NodeData(true, true, true, false, last, Rotation::Up, Rotation::Up, wide,
                     TypeStone::Stone2x2);
   }
-  int others = 0;
-  for (const NodeData& node : lvl->node)
-    if (node.Enable && node.HasTreasure && node.Index != last)
-      others += TreasureValue(node.typeTreasure);
   ASSERT_TRUE(JsonLvl::WriteLevel(*lvl, 1, true));
   auto* board = Loaded<LevelBuilder2>(1);
-  EXPECT_EQ(board->CountTreasure, others) << "the pieces placed, and not the one left out";
+  EXPECT_EQ(board->CountTreasure, 3) << "the level's bomb and coin, and not the one left out";
   EXPECT_FALSE(board->Find(last)->Treasure);
   EXPECT_FALSE(board->Find(last)->UnderStone);
   EXPECT_TRUE(log_.Contains("the piece at (2, 3) does not fit on the board"));
   EXPECT_TRUE(log_.Contains("the stone at (2, 3) does not fit on the board"));
+}
+
+// Level 1 of both variants as a 3 x 3 board: a sword upright in the middle column, a coin on
+// the sword's lowest cell, another coin in a corner, and a stone on the sword's top cell.
+TEST_F(BoardBuilderTest, APieceOverAnEarlierPieceIsLeftOutAndNotCounted) {
+  testing_support::TempFolder assets;
+  std::filesystem::copy(TD_ASSETS_DIR, assets.path(), std::filesystem::copy_options::recursive);
+  StartPlayer({.assetsDir = assets.path().string()});
+  const auto masks = FootprintMasks::Load();
+  ASSERT_TRUE(masks);
+  ASSERT_EQ(masks->Treasure(TypeTreasure::Sword)->CoveredOffsets(),
+            std::vector<Index>({{-1, 0}, {0, 0}, {1, 0}}));
+  LvlData lvl;
+  lvl.offset = 1;
+  lvl.sixeField = {3, 3};
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      lvl.node.push_back(NodeData(true, false, false, false, {i, j}, Rotation::Up, Rotation::Up,
+                                  TypeTreasure::None, TypeStone::None));
+  auto node = [&lvl](Index at) -> NodeData& { return lvl.node[at.x * 3 + at.y]; };
+  auto bury = [&](Index at, TypeTreasure type) {
+    node(at).HasTreasure = true;
+    node(at).typeTreasure = type;
+  };
+  bury({1, 1}, TypeTreasure::Sword);
+  bury({2, 1}, TypeTreasure::Coin);
+  bury({0, 0}, TypeTreasure::Coin);
+  node({0, 1}).HasStone = true;
+  node({0, 1}).typeStone = TypeStone::StoneSimple;
+
+  auto check = [&](auto* board) {
+    EXPECT_EQ(board->CountTreasure, 3) << "the sword and the corner coin";
+    auto* sword = board->Find({1, 1})->Treasure.get();
+    ASSERT_NE(sword, nullptr);
+    for (Index at : {Index(0, 1), Index(2, 1)}) EXPECT_EQ(board->Find(at)->Treasure.get(), sword);
+    EXPECT_TRUE(board->Find({0, 1})->UnderStone) << "a stone may lie over a piece";
+    EXPECT_TRUE(log_.Contains("the piece at (2, 1) does not fit on the board"));
+    EXPECT_FALSE(log_.Contains("the piece at (0, 0)"));
+    EXPECT_FALSE(sword->Dig(board->Find({0, 1}), true));
+    EXPECT_FALSE(sword->Dig(board->Find({1, 1}), true));
+    EXPECT_TRUE(sword->Dig(board->Find({2, 1}), true)) << "the sword still comes up";
+  };
+  for (bool beach : {true, false}) {
+    SCOPED_TRACE(beach);
+    log_.Clear();
+    ASSERT_TRUE(JsonLvl::WriteLevel(lvl, 1, beach));
+    if (beach)
+      check(Loaded<LevelBuilder2>(1));
+    else
+      check(Loaded<LevelBuilder3>(1));
+  }
 }
 
 TEST(TreasureValueTest, SwordsCoinsAndBonuses) {

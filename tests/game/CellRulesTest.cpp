@@ -133,7 +133,7 @@ TEST_F(CellRulesTest, ATapMarksWithOneShovelAndADoubleTapSpendsNoMore) {
     auto* cell = Make<HoleController2>();
     cell->transform()->localPosition = {50, 50, 0};
     for (int i = 0; i < c.taps; ++i) {
-      player().Tap({50, 50});
+      player().TapWorld({50, 50});
       player().Step();
       player().Step();
     }

@@ -58,7 +58,7 @@ class DigModeCellTest : public testing_support::PlayerTest {
     return [this](Index at) { return At(at); };
   }
   void Tap(Index at) {
-    player().Tap(At(at)->transform()->position().xy());
+    player().TapWorld(At(at)->transform()->position().xy());
     player().Step();
   }
   static bool CrossShown(HoleController* cell) {

@@ -140,7 +140,7 @@ TEST_F(DigStoneTest, TheDiamondShovelDialogOffersBuyingOrUseAndSpendsOneDiamondO
     return panel->gameObject()->activeInHierarchy();
   };
   auto tap = [this](StoneController* s) {
-    player().Tap(s->transform()->position().xy());
+    player().TapWorld(s->transform()->position().xy());
     player().Step();
   };
   tap(stone);

@@ -4,10 +4,13 @@
 
 #include <vector>
 
+#include "audio/AudioController.h"
 #include "engine/core/GameObject.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "framework/buffer/BufferConsts.h"
 #include "framework/buffer/BufferManager.h"
+#include "framework/localization/LocalizationManager.h"
+#include "framework/localization/LocalizationResources.h"
 #include "game/board/LevelBuilder2.h"
 #include "game/board/LevelBuilder3.h"
 #include "game/host/PumbleGame.h"
@@ -107,6 +110,23 @@ TEST_F(PieceTest, TheFirstBonusShovelIsExplainedBeforeItFlies) {
     EXPECT_FALSE(bonus);
   }
   EXPECT_EQ(engine::PlayerPrefs::GetInt("shovelCount"), 10);
+}
+
+TEST_F(PieceTest, TheFirstBonusShovelFliesWhenALaterLineCutsItsExplanation) {
+  // The shipped English voice clips, so the explanation really plays for its 3.25 s.
+  Kelvo::LocalizationManager::Initialize(
+      std::make_shared<Kelvo::Localization::LocalizationResources>(), Languages::Language::English);
+  auto* host = engine::GameObject::Create("Pumble")->AddComponent<PumbleGame>();
+  engine::PlayerPrefs::SetInt("shovelCount", 8);
+  engine::Ref<TreasureController2> bonus = Bury(TypeTreasure::BonusShovel, {{0, 0}});
+  DigCell({1, 1});
+  player().RunFor(1);
+  ASSERT_TRUE(Kelvo::AudioController::IsSoundPlaying("hp - 18", Kelvo::StreamGroup::VOICE));
+  host->Speak("hp - 10");
+  // The rest of the explanation's length, then the 2 s flight.
+  player().RunFor(2.25f + 2.2f);
+  EXPECT_FALSE(bonus);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("shovelCount"), 9);
 }
 
 TEST_F(PieceTest, ShippedLevelsPointEveryFootprintCellAtItsPiece) {
