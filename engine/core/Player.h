@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/core/FrameCallbacks.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/RoutineScheduler.h"
@@ -84,6 +85,7 @@ class Player {
   TimeState& time() { return time_; }
   InputState& input() { return input_; }
   SceneSystem& scenes() { return *scenes_; }
+  FrameCallbacks& frameCallbacks() { return frameCallbacks_; }
   RoutineScheduler& routines() { return routines_; }
   TweenEngine& tweens() { return tweens_; }
   ApplicationState& application() { return application_; }
@@ -120,6 +122,7 @@ class Player {
   std::thread::id mainThread_ = std::this_thread::get_id();
   TimeState time_;
   InputState input_;
+  FrameCallbacks frameCallbacks_;  // outlives the scenes, whose components it lists
   std::unique_ptr<SceneSystem> scenes_;
   RoutineScheduler routines_;
   TweenEngine tweens_;

@@ -9,10 +9,12 @@
 namespace engine {
 
 bool SpriteRenderer::isVisible() const {
-  return isActiveAndEnabled() && SeenBy(LiveList<Camera>::Snapshot());
+  if (!isActiveAndEnabled()) return false;
+  const LiveList<Camera>::Snapshot cameras;
+  return SeenBy(cameras);
 }
 
-bool SpriteRenderer::SeenBy(const std::vector<Camera*>& cameras) const {
+bool SpriteRenderer::SeenBy(const LiveList<Camera>::Snapshot& cameras) const {
   const Vector3 at = transform()->position();
   for (const Camera* camera : cameras) {
     if (!camera->isActiveAndEnabled()) continue;
@@ -23,7 +25,7 @@ bool SpriteRenderer::SeenBy(const std::vector<Camera*>& cameras) const {
 }
 
 void SpriteRenderer::SendVisibilityChanges() {
-  const std::vector<Camera*> cameras = LiveList<Camera>::Snapshot();
+  const LiveList<Camera>::Snapshot cameras;
   for (SpriteRenderer* renderer : LiveList<SpriteRenderer>::Snapshot()) {
     if (!renderer->isActiveAndEnabled()) continue;
     const bool seen = renderer->SeenBy(cameras);

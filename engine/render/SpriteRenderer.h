@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/LiveList.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -39,7 +40,7 @@ class SpriteRenderer : public Component {
   void OnDisable() override;
 
  private:
-  bool SeenBy(const std::vector<Camera*>& cameras) const;
+  bool SeenBy(const LiveList<Camera>::Snapshot& cameras) const;
   void Notify(bool visible);
 
   bool seen_ = false;
