@@ -7,8 +7,9 @@
 #include "game/map/MapScene.h"
 #include "game/menu/MainMenuScene.h"
 #include "game/scenes/GameScenes.h"
+#include "game/story/BeachStoryScenes.h"
+#include "game/story/SeaStoryScenes.h"
 #include "game/story/StartAnimCutScene.h"
-#include "game/story/StoryStandIns.h"
 
 void InstallGame() {
   Kelvo::RegisterFrameworkStartup();
@@ -18,5 +19,6 @@ void InstallGame() {
   engine::SceneCatalog::Register("MainMenu", BuildMainMenuScene);
   engine::SceneCatalog::Register("StartAnimCut", BuildStartAnimCutScene);
   engine::SceneCatalog::Register("Map", BuildMapScene);
-  RegisterStoryStandIns();
+  RegisterSeaStoryScenes();
+  RegisterBeachStoryScenes();
 }

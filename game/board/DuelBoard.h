@@ -44,7 +44,7 @@ class DuelBoard : public engine::Component {
         collider->isTrigger = true;
         collider->size = {Offset, Offset};
         Cell* cell = go->AddComponent<Cell>();
-        cell->Assemble();
+        cell->Assemble(Offset);
         cell->Index = {i, j};
         board.push_back(cell);
         go->transform()->localPosition = {p.x, p.y, 0};
