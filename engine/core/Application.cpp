@@ -1,11 +1,11 @@
 #include "engine/core/Application.h"
 
-#include "engine/core/Player.h"
+#include "engine/core/RunContext.h"
 
 namespace engine {
 
 namespace {
-ApplicationState& A() { return Player::Current().application(); }
+ApplicationState& A() { return RunContext::Current().application(); }
 }  // namespace
 
 RuntimePlatform Application::platform() { return A().platform; }

@@ -5,7 +5,7 @@
 
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
-#include "engine/core/Player.h"
+#include "engine/core/RunContext.h"
 
 namespace engine {
 
@@ -18,8 +18,8 @@ Component::Component() = default;
 
 Component::~Component() {
   // Deleted while still listed: woken on an object that was already being torn down.
-  if (registered_) Player::Current().frameCallbacks().Forget(this);
-  if (startedRoutines_) Player::Current().routines().HostsChanged();
+  if (registered_) RunContext::Current().frameCallbacks().Forget(this);
+  if (startedRoutines_) RunContext::Current().routines().HostsChanged();
 }
 
 Transform* Component::transform() const { return gameObject_->transform(); }
@@ -60,12 +60,12 @@ void Component::RefreshActivation() {
 
 void Component::SetRunning(bool running) {
   onEnableCalled_ = running;
-  Player::Current().frameCallbacks().Refresh(this);
+  RunContext::Current().frameCallbacks().Refresh(this);
 }
 
 void Component::RunStart() {
   started_ = true;
-  Player::Current().frameCallbacks().Refresh(this);
+  RunContext::Current().frameCallbacks().Refresh(this);
   Start();
 }
 
@@ -76,7 +76,7 @@ void Component::NotifyDestroyed() {
   awoken_ = false;
   if (wasEnabled) Guarded([this] { OnDisable(); });
   if (wasAwake) Guarded([this] { OnDestroy(); });
-  if (startedRoutines_) Player::Current().routines().StopAll(this);
+  if (startedRoutines_) RunContext::Current().routines().StopAll(this);
 }
 
 void Component::DestroyNow() {
@@ -101,16 +101,16 @@ Coroutine Component::StartCoroutine(Routine routine) {
 
 Coroutine Component::StartCoroutine(std::shared_ptr<IEnumerator> routine) {
   startedRoutines_ = true;
-  return Player::Current().routines().Start(this, std::move(routine));
+  return RunContext::Current().routines().Start(this, std::move(routine));
 }
 
-void Component::StopCoroutine(const Coroutine& routine) { Player::Current().routines().Stop(routine); }
+void Component::StopCoroutine(const Coroutine& routine) { RunContext::Current().routines().Stop(routine); }
 
 void Component::StopCoroutine(const IEnumerator* routine) {
-  Player::Current().routines().Stop(this, routine);
+  RunContext::Current().routines().Stop(this, routine);
 }
 
-void Component::StopAllCoroutines() { Player::Current().routines().StopAll(this); }
+void Component::StopAllCoroutines() { RunContext::Current().routines().StopAll(this); }
 
 void Component::RegisterMethod(const std::string& name, std::function<void()> method) {
   if (!namedCalls_) namedCalls_ = std::make_unique<NamedCalls>();

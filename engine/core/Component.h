@@ -103,7 +103,7 @@ class Component : public Object {
   struct NamedCalls;
   std::unique_ptr<NamedCalls> namedCalls_;
 
-  friend class Player;
+  friend class RunContext;
   friend class SceneSystem;
   friend class FrameCallbacks;
 };

@@ -4,9 +4,8 @@
 #include <cassert>
 
 #include "engine/core/Log.h"
-#include "engine/core/Player.h"
+#include "engine/core/RunContext.h"
 #include "engine/core/Scene.h"
-#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -17,26 +16,22 @@ GameObject::GameObject(std::string name, Scene* scene) : scene_(scene) {
 GameObject::~GameObject() = default;
 
 GameObject* GameObject::Create(const std::string& name, Transform* parent) {
-  return CreateWith(name, parent, false);
+  return CreateWith(name, parent, std::make_unique<Transform>(),
+                    DeclaredFrameCallbacks<Transform>());
 }
 
-GameObject* GameObject::CreateUI(const std::string& name, Transform* parent) {
-  return CreateWith(name, parent, true);
-}
-
-GameObject* GameObject::CreateWith(const std::string& name, Transform* parent, bool rect) {
-  Player& player = Player::Current();
-  Scene* scene = parent ? parent->gameObject()->scene() : player.scenes().creationTarget();
+GameObject* GameObject::CreateWith(const std::string& name, Transform* parent,
+                                   std::unique_ptr<Transform> transform,
+                                   FrameCallbackMask callbacks) {
+  RunContext& run = RunContext::Current();
+  Scene* scene = parent ? parent->gameObject()->scene() : run.scenes().creationTarget();
   assert(scene);
   auto owned = std::unique_ptr<GameObject>(new GameObject(name, scene));
   GameObject* go = owned.get();
-  go->stamp_ = player.frameCallbacks().NextStamp();
+  go->stamp_ = run.frameCallbacks().NextStamp();
   scene->objects_.push_back(std::move(owned));
-  std::unique_ptr<Transform> transform =
-      rect ? std::make_unique<RectTransform>() : std::make_unique<Transform>();
-  transform->callbacks_ =
-      rect ? DeclaredFrameCallbacks<RectTransform>() : DeclaredFrameCallbacks<Transform>();
-  transform->stamp_ = player.frameCallbacks().NextStamp();
+  transform->callbacks_ = callbacks;
+  transform->stamp_ = run.frameCallbacks().NextStamp();
   go->transform_ = transform.get();
   transform->gameObject_ = go;
   go->components_.push_back(std::move(transform));
@@ -45,7 +40,7 @@ GameObject* GameObject::CreateWith(const std::string& name, Transform* parent, b
     parent->children_.push_back(go->transform_);
     go->activeInHierarchy_ = parent->gameObject()->activeInHierarchy();
   }
-  if (!player.DeferActivation(go)) go->transform_->RefreshActivation();
+  if (!run.DeferActivation(go)) go->transform_->RefreshActivation();
   return go;
 }
 
@@ -53,9 +48,9 @@ Component* GameObject::Attach(std::unique_ptr<Component> component, FrameCallbac
   Component* c = component.get();
   c->gameObject_ = this;
   c->callbacks_ = callbacks;
-  c->stamp_ = Player::Current().frameCallbacks().NextStamp();
+  c->stamp_ = RunContext::Current().frameCallbacks().NextStamp();
   components_.push_back(std::move(component));
-  if (!Player::Current().DeferActivation(this)) c->RefreshActivation();
+  if (!RunContext::Current().DeferActivation(this)) c->RefreshActivation();
   return c;
 }
 
@@ -69,7 +64,7 @@ void GameObject::RefreshHierarchyActive() {
   GameObject* parent = ParentObject();
   const bool wasActive = activeInHierarchy_;
   activeInHierarchy_ = activeSelf_ && (!parent || parent->activeInHierarchy_);
-  if (wasActive && !activeInHierarchy_) Player::Current().routines().HostsChanged();
+  if (wasActive && !activeInHierarchy_) RunContext::Current().routines().HostsChanged();
   // Index walk: a component's OnEnable may add components or children.
   for (size_t i = 0; i < components_.size(); ++i) components_[i]->RefreshActivation();
   const auto children = transform_->children();
@@ -85,7 +80,7 @@ void GameObject::OnParentChanged() {
 void GameObject::MoveToScene(Scene* target) {
   if (scene_ == target) return;
   // The frame callbacks order components by scene, so they re-enter under the new one.
-  FrameCallbacks& callbacks = Player::Current().frameCallbacks();
+  FrameCallbacks& callbacks = RunContext::Current().frameCallbacks();
   for (auto& c : components_) callbacks.Forget(c.get());
   for (auto& slot : scene_->objects_) {
     if (slot.get() == this) {
@@ -155,7 +150,7 @@ void GameObject::DestroyNow() {
 
 std::vector<GameObject*> GameObject::AllObjects() {
   std::vector<GameObject*> all;
-  for (Scene* scene : Player::Current().scenes().AllScenes())
+  for (Scene* scene : RunContext::Current().scenes().AllScenes())
     for (auto& slot : scene->objects_)
       if (slot && !slot->IsDestroyPending()) all.push_back(slot.get());
   return all;
@@ -190,7 +185,7 @@ void DontDestroyOnLoad(Object* target) {
         "DontDestroyOnLoad only works for root GameObjects or components on root GameObjects.");
     return;
   }
-  go->MoveToScene(Player::Current().scenes().persistent());
+  go->MoveToScene(RunContext::Current().scenes().persistent());
 }
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 namespace engine {
 
 class Component;
+class RectTransform;
 class Scene;
 class Transform;
 
@@ -22,7 +23,9 @@ class GameObject : public Object {
   // Creates an object in the scene being built, else the active scene; under `parent` it
   // joins the parent's scene.
   static GameObject* Create(const std::string& name, Transform* parent = nullptr);
-  // The same with a RectTransform, for UI.
+  // The same with a RectTransform, for UI. Made at the call, which sees the UI toolkit, as
+  // AddComponent makes its component: core builds on nothing above it.
+  template <typename Rect = RectTransform>
   static GameObject* CreateUI(const std::string& name, Transform* parent = nullptr);
   ~GameObject() override;
 
@@ -78,11 +81,12 @@ class GameObject : public Object {
   friend class Scene;
   friend class SceneSystem;
   friend class SceneManager;
-  friend class Player;
+  friend class RunContext;
   friend class FrameCallbacks;
   friend void DontDestroyOnLoad(Object* target);
   GameObject(std::string name, Scene* scene);
-  static GameObject* CreateWith(const std::string& name, Transform* parent, bool rect);
+  static GameObject* CreateWith(const std::string& name, Transform* parent,
+                                std::unique_ptr<Transform> transform, FrameCallbackMask callbacks);
   Component* Attach(std::unique_ptr<Component> component, FrameCallbackMask callbacks);
   void OnParentChanged();
   void RefreshHierarchyActive();
@@ -101,6 +105,11 @@ class GameObject : public Object {
 
 // Keeps a root object (and its children) across scene loads.
 void DontDestroyOnLoad(Object* target);
+
+template <typename Rect>
+GameObject* GameObject::CreateUI(const std::string& name, Transform* parent) {
+  return CreateWith(name, parent, std::make_unique<Rect>(), DeclaredFrameCallbacks<Rect>());
+}
 
 template <typename T, typename... Args>
 T* GameObject::AddComponent(Args&&... args) {

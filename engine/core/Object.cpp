@@ -1,6 +1,6 @@
 #include "engine/core/Object.h"
 
-#include "engine/core/Player.h"
+#include "engine/core/RunContext.h"
 
 namespace engine {
 
@@ -15,7 +15,7 @@ Object::~Object() = default;
 void Object::Destroy(Object* obj, float delay) {
   if (!obj || obj->destroyPending_) return;
   if (delay <= 0.0f) obj->destroyPending_ = true;
-  Player::Current().ScheduleDestroy(obj, delay);
+  RunContext::Current().ScheduleDestroy(obj, delay);
 }
 
 }  // namespace engine

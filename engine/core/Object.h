@@ -30,7 +30,7 @@ class Object {
  protected:
   // Called by the owner when the object is really removed.
   virtual void DestroyNow() = 0;
-  friend class Player;
+  friend class RunContext;
   friend class GameObject;
   friend class SceneSystem;
 

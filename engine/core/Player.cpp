@@ -10,7 +10,6 @@
 #include "engine/core/Exception.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/ProcessState.h"
 #include "engine/core/SceneCatalog.h"
 #include "engine/core/Startup.h"
 #include "engine/net/WebClient.h"
@@ -19,7 +18,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/skeleton/SkeletonAnimation.h"
-#include "engine/storage/PrefsStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GUI.h"
 #include "engine/ui/RectTransform.h"
@@ -56,35 +54,33 @@ std::string UserFolder(const char* xdgVar, const char* homeSuffix) {
 
 Player::Player(PlayerConfig config) : config_(std::move(config)) {
   assert(!current && "one Player at a time");
-  ProcessState::ResetAll();
-  current = this;
   if (config_.assetsDir.empty()) config_.assetsDir = FindAssets();
-  application_.platform = config_.platform;
+  run_ = std::make_unique<RunContext>(config_.assetsDir);
+  current = this;
+  ApplicationState& application = run_->application();
+  application.platform = config_.platform;
   if (config_.dataDir.empty()) {
-    application_.persistentDataPath = UserFolder("XDG_DATA_HOME", "/.local/share");
-    application_.temporaryCachePath = UserFolder("XDG_CACHE_HOME", "/.cache");
+    application.persistentDataPath = UserFolder("XDG_DATA_HOME", "/.local/share");
+    application.temporaryCachePath = UserFolder("XDG_CACHE_HOME", "/.cache");
   } else {
-    application_.persistentDataPath = config_.dataDir + "/data";
-    application_.temporaryCachePath = config_.dataDir + "/cache";
+    application.persistentDataPath = config_.dataDir + "/data";
+    application.temporaryCachePath = config_.dataDir + "/cache";
   }
   std::error_code ec;
-  std::filesystem::create_directories(application_.persistentDataPath, ec);
-  std::filesystem::create_directories(application_.temporaryCachePath, ec);
-  random_.seed(config_.seed);
-  scenes_ = std::make_unique<SceneSystem>();
-  scenes_->asyncLoadFrames = config_.asyncLoadFrames;
-  web_ = std::make_unique<WebClient>();
+  std::filesystem::create_directories(application.persistentDataPath, ec);
+  std::filesystem::create_directories(application.temporaryCachePath, ec);
+  run_->random().seed(config_.seed);
+  run_->scenes().asyncLoadFrames = config_.asyncLoadFrames;
+  web();  // made first, so that it is dropped last
 }
 
 Player::~Player() {
   // Aborted requests finish while their listeners still exist; the client itself stays so
   // that requests made during teardown fail cleanly.
-  web_->Shutdown();
-  routines_.Clear();
-  tweens_.Clear();
-  scenes_.reset();
-  ProcessState::ResetAll();
-  prefs_.reset();
+  web().Shutdown();
+  run_->routines().Clear();
+  tweens().Clear();
+  run_.reset();
   current = nullptr;
 }
 
@@ -93,15 +89,9 @@ Player& Player::Current() {
   return *current;
 }
 
-bool Player::IsMainThread() {
-  return current && std::this_thread::get_id() == current->mainThread_;
-}
+bool Player::IsMainThread() { return RunContext::IsMainThread(); }
 
-PrefsStore& Player::prefs() {
-  if (!prefs_)
-    prefs_ = std::make_unique<PrefsStore>(application_.persistentDataPath + "/prefs.sqlite");
-  return *prefs_;
-}
+WebClient& Player::web() { return run_->Service<WebClient>(); }
 
 void Player::Boot() {
   Startup::Run(Startup::BeforeFirstScene);
@@ -109,34 +99,17 @@ void Player::Boot() {
   if (first.empty())
     Log::Error("Player: no scene is registered, so there is nothing to load");
   else
-    scenes_->LoadNow(first, LoadSceneMode::Single);
+    scenes().LoadNow(first, LoadSceneMode::Single);
   Startup::Run(Startup::AfterFirstScene);
-}
-
-template <typename F>
-void Player::ForEachRunningComponent(F&& call) {
-  // The application signals, which are rare, walk everything; the frame's own callbacks go
-  // through frameCallbacks_. Walked by index over counts taken at the start: objects and
-  // components added during the walk wait for the next frame, and slots never move within
-  // a frame.
-  for (Scene* scene : scenes_->AllScenes()) {
-    const size_t objectCount = scene->objects_.size();
-    for (size_t i = 0; i < objectCount; ++i) {
-      GameObject* go = scene->objects_[i].get();
-      if (!go || !go->activeInHierarchy() || go->IsDestroyPending()) continue;
-      const size_t componentCount = go->components_.size();
-      for (size_t j = 0; j < componentCount && go->activeInHierarchy(); ++j) {
-        Component* c = go->components_[j].get();
-        if (c->enabled() && c->onEnableCalled_ && !c->IsDestroyPending()) Guarded([&] { call(c); });
-      }
-    }
-  }
 }
 
 void Player::Step() { Step(config_.frameDelta); }
 
 void Player::Step(float unscaledDelta) {
-  TimeState& t = time_;
+  TimeState& t = run_->time();
+  InputState& in = input();
+  FrameCallbacks& callbacks = run_->frameCallbacks();
+  RoutineScheduler& waits = run_->routines();
   t.frameCount++;
   t.unscaledDeltaTime = unscaledDelta;
   t.deltaTime = unscaledDelta * t.timeScale;
@@ -144,56 +117,56 @@ void Player::Step(float unscaledDelta) {
   t.realtime += unscaledDelta;
   t.time += t.deltaTime;
 
-  input_.Deliver();
-  web_->Poll();
+  in.Deliver();
+  web().Poll();
 
-  frameCallbacks_.Walk(FrameCallback::Start, &Component::RunStart);
+  run_->StartComponents();
 
   while (t.fixedTime + t.fixedDeltaTime <= t.time + kFixedEpsilon) {
     t.fixedTime += t.fixedDeltaTime;
     t.inFixedTimeStep = true;
-    frameCallbacks_.Walk(FrameCallback::FixedUpdate, &Component::FixedUpdate);
+    callbacks.Walk(FrameCallback::FixedUpdate, &Component::FixedUpdate);
     Physics2D::Simulate();
-    routines_.ResumeFixedWaits();
+    waits.ResumeFixedWaits();
     t.inFixedTimeStep = false;
   }
-  Physics2D::SendMouseDown(input_);
+  Physics2D::SendMouseDown(in);
 
-  frameCallbacks_.Walk(FrameCallback::Update, &Component::Update);
-  routines_.ResumeUpdateWaits();
-  tweens_.Advance(t.deltaTime, t.unscaledDeltaTime);
+  callbacks.Walk(FrameCallback::Update, &Component::Update);
+  waits.ResumeUpdateWaits();
+  tweens().Advance(t.deltaTime, t.unscaledDeltaTime);
   SkeletonAnimation::AdvanceAll(t.deltaTime);
   // Sound runs on real time: a time scale of 0 does not hold it.
   AudioSource::AdvanceAll(t.unscaledDeltaTime);
-  frameCallbacks_.Walk(FrameCallback::LateUpdate, &Component::LateUpdate);
+  callbacks.Walk(FrameCallback::LateUpdate, &Component::LateUpdate);
   SpriteRenderer::SendVisibilityChanges();
   GUI::BeginFrame();
-  frameCallbacks_.Walk(FrameCallback::OnGUI, &Component::OnGUI);
+  callbacks.Walk(FrameCallback::OnGUI, &Component::OnGUI);
 
-  routines_.ResumeEndOfFrameWaits();
-  ProcessDestroys();
-  scenes_->AdvanceLoads();
-  ProcessDestroys();
-  CompactScenes();
+  waits.ResumeEndOfFrameWaits();
+  run_->ProcessDestroys();
+  run_->scenes().AdvanceLoads();
+  run_->ProcessDestroys();
+  run_->CompactScenes();
 }
 
 void Player::RunFor(float seconds) {
-  const double end = time_.unscaledTime + seconds - 1e-6;
-  while (time_.unscaledTime < end) Step();
+  const double end = time().unscaledTime + seconds - 1e-6;
+  while (time().unscaledTime < end) Step();
 }
 
 bool Player::RunUntil(const std::function<bool()>& done, float timeoutSeconds) {
-  const double end = time_.unscaledTime + timeoutSeconds;
+  const double end = time().unscaledTime + timeoutSeconds;
   while (!done()) {
-    if (time_.unscaledTime >= end) return false;
+    if (time().unscaledTime >= end) return false;
     Step();
   }
   return true;
 }
 
 void Player::PressKey(KeyCode key) {
-  input_.Queue({InputEvent::Kind::KeyDown, key, {}});
-  input_.Queue({InputEvent::Kind::KeyUp, key, {}});
+  input().Queue({InputEvent::Kind::KeyDown, key, {}});
+  input().Queue({InputEvent::Kind::KeyUp, key, {}});
 }
 
 void Player::Tap(Vector2 p) {
@@ -201,11 +174,13 @@ void Player::Tap(Vector2 p) {
   PointerUp(p);
 }
 void Player::PointerDown(Vector2 p) {
-  input_.Queue({InputEvent::Kind::PointerDown, KeyCode::None, p});
+  input().Queue({InputEvent::Kind::PointerDown, KeyCode::None, p});
 }
-void Player::PointerUp(Vector2 p) { input_.Queue({InputEvent::Kind::PointerUp, KeyCode::None, p}); }
+void Player::PointerUp(Vector2 p) {
+  input().Queue({InputEvent::Kind::PointerUp, KeyCode::None, p});
+}
 void Player::PointerMove(Vector2 p) {
-  input_.Queue({InputEvent::Kind::PointerMove, KeyCode::None, p});
+  input().Queue({InputEvent::Kind::PointerMove, KeyCode::None, p});
 }
 
 void Player::TapWorld(Vector2 worldPoint) {
@@ -233,74 +208,17 @@ void Player::Click(Component* uiElement) {
 }
 
 void Player::SendApplicationPause(bool paused) {
-  ForEachRunningComponent([paused](Component* c) { c->OnApplicationPause(paused); });
+  run_->ForEachRunningComponent([paused](Component* c) { c->OnApplicationPause(paused); });
 }
 
 void Player::SendApplicationFocus(bool focused) {
-  ForEachRunningComponent([focused](Component* c) { c->OnApplicationFocus(focused); });
+  run_->ForEachRunningComponent([focused](Component* c) { c->OnApplicationFocus(focused); });
 }
 
 void Player::Shutdown() {
   if (shutDown_) return;
   shutDown_ = true;
-  ForEachRunningComponent([](Component* c) { c->OnApplicationQuit(); });
-}
-
-void Player::ScheduleDestroy(Object* obj, float delay) {
-  if (delay > 0) {
-    timedDestroys_.push_back({obj, time_.time + delay});
-    return;
-  }
-  destroyNow_.push_back(obj);
-  // A component marked for destroy hosts no more routines.
-  if (dynamic_cast<Component*>(obj)) routines_.HostsChanged();
-}
-
-void Player::ProcessDestroys() {
-  for (auto& d : timedDestroys_) {
-    if (Object* obj = d.target.get(); obj && time_.time + 1e-6 >= d.due) {
-      obj->destroyPending_ = true;
-      if (dynamic_cast<Component*>(obj)) routines_.HostsChanged();
-      destroyNow_.push_back(obj);
-      d.target.reset();
-    }
-  }
-  std::erase_if(timedDestroys_, [](const TimedDestroy& d) { return !d.target; });
-  // OnDestroy may destroy more; those go in the same pass.
-  while (!destroyNow_.empty()) {
-    auto batch = std::move(destroyNow_);
-    destroyNow_.clear();
-    for (auto& ref : batch)
-      if (Object* obj = ref.get()) Guarded([&] { obj->DestroyNow(); });
-  }
-}
-
-void Player::CompactScenes() {
-  auto compact = [](Scene* scene) {
-    if (!scene->hasEmptySlots_) return;
-    std::erase(scene->objects_, nullptr);
-    scene->hasEmptySlots_ = false;
-  };
-  for (auto& scene : scenes_->loaded()) compact(scene.get());
-  compact(scenes_->persistent());
-}
-
-Player::ConstructionScope::ConstructionScope(Player& player) : player_(player) {
-  ++player_.constructionDepth_;
-}
-
-Player::ConstructionScope::~ConstructionScope() {
-  if (--player_.constructionDepth_ > 0) return;
-  auto built = std::move(player_.constructed_);
-  player_.constructed_.clear();
-  for (auto& ref : built)
-    if (GameObject* go = ref.get()) go->RefreshHierarchyActive();
-}
-
-bool Player::DeferActivation(GameObject* created) {
-  if (constructionDepth_ == 0) return false;
-  constructed_.push_back(created);
-  return true;
+  run_->ForEachRunningComponent([](Component* c) { c->OnApplicationQuit(); });
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
-// The game player: owns one run of the engine (clocks, scenes, routines, input, storage)
-// and steps its frame loop.
+// The game player: owns one run of the engine (its run context, with the clocks, scenes and
+// routines, and the subsystems' services: input, tweens, storage, network) and steps its frame
+// loop over them.
 #pragma once
 
 #include <cstdint>
@@ -7,25 +8,15 @@
 #include <memory>
 #include <random>
 #include <string>
-#include <thread>
-#include <vector>
 
-#include "engine/core/Application.h"
-#include "engine/core/FrameCallbacks.h"
 #include "engine/core/Math.h"
-#include "engine/core/Object.h"
-#include "engine/core/RoutineScheduler.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/Screen.h"
-#include "engine/core/Time.h"
+#include "engine/core/RunContext.h"
 #include "engine/input/Input.h"
 #include "engine/tween/TweenEngine.h"
 
 namespace engine {
 
 class Component;
-class GameObject;
-class PrefsStore;
 class WebClient;
 
 struct PlayerConfig {
@@ -82,67 +73,29 @@ class Player {
   // The quit-time callbacks; runs once.
   void Shutdown();
 
-  TimeState& time() { return time_; }
-  InputState& input() { return input_; }
-  SceneSystem& scenes() { return *scenes_; }
-  FrameCallbacks& frameCallbacks() { return frameCallbacks_; }
-  RoutineScheduler& routines() { return routines_; }
-  TweenEngine& tweens() { return tweens_; }
-  ApplicationState& application() { return application_; }
-  ScreenState& screen() { return screen_; }
-  std::mt19937& random() { return random_; }
-  PrefsStore& prefs();
-  WebClient& web() { return *web_; }
+  TimeState& time() { return run_->time(); }
+  InputState& input() { return run_->Service<InputState>(); }
+  SceneSystem& scenes() { return run_->scenes(); }
+  FrameCallbacks& frameCallbacks() { return run_->frameCallbacks(); }
+  RoutineScheduler& routines() { return run_->routines(); }
+  TweenEngine& tweens() { return run_->Service<TweenEngine>(); }
+  ApplicationState& application() { return run_->application(); }
+  ScreenState& screen() { return run_->screen(); }
+  std::mt19937& random() { return run_->random(); }
+  WebClient& web();
   const PlayerConfig& config() const { return config_; }
 
-  void ScheduleDestroy(Object* obj, float delay);
-  void CountPrefsSave() { ++prefsSaves_; }
-  int prefsSaveCount() const { return prefsSaves_; }
-
-  // Objects made inside a scope wake (Awake, OnEnable) together when the outermost scope
-  // ends, as a scene or template does once all of it exists.
-  class ConstructionScope {
+  // A construction scope of this player's run.
+  class ConstructionScope : public RunContext::ConstructionScope {
    public:
-    explicit ConstructionScope(Player& player);
-    ~ConstructionScope();
-
-   private:
-    Player& player_;
+    explicit ConstructionScope(Player& player) : RunContext::ConstructionScope(*player.run_) {}
   };
-  // Whether the object's waking is deferred to the end of the current scope.
-  bool DeferActivation(GameObject* created);
 
  private:
-  template <typename F>
-  void ForEachRunningComponent(F&& call);
-  void ProcessDestroys();
-  void CompactScenes();
-
   PlayerConfig config_;
-  std::thread::id mainThread_ = std::this_thread::get_id();
-  TimeState time_;
-  InputState input_;
-  FrameCallbacks frameCallbacks_;  // outlives the scenes, whose components it lists
-  std::unique_ptr<SceneSystem> scenes_;
-  RoutineScheduler routines_;
-  TweenEngine tweens_;
-  ApplicationState application_;
-  ScreenState screen_;
-  std::mt19937 random_;
-  std::unique_ptr<PrefsStore> prefs_;
-  std::unique_ptr<WebClient> web_;
-  int prefsSaves_ = 0;
+  // Held by pointer so that the teardown can end the run at its place in the order.
+  std::unique_ptr<RunContext> run_;
   bool shutDown_ = false;
-
-  struct TimedDestroy {
-    Ref<Object> target;
-    double due;
-  };
-  std::vector<TimedDestroy> timedDestroys_;
-  std::vector<Ref<Object>> destroyNow_;
-
-  int constructionDepth_ = 0;
-  std::vector<Ref<GameObject>> constructed_;
 };
 
 }  // namespace engine

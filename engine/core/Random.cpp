@@ -1,10 +1,10 @@
 #include "engine/core/Random.h"
 
-#include "engine/core/Player.h"
+#include "engine/core/RunContext.h"
 
 namespace engine {
 
-std::mt19937& Random::generator() { return Player::Current().random(); }
+std::mt19937& Random::generator() { return RunContext::Current().random(); }
 
 void Random::InitState(uint32_t seed) { generator().seed(seed); }
 

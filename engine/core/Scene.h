@@ -28,7 +28,7 @@ class Scene {
  private:
   friend class GameObject;
   friend class SceneSystem;
-  friend class Player;
+  friend class RunContext;
   friend class FrameCallbacks;
   // Slots stay in place during a frame (a moved or destroyed object leaves an empty slot),
   // so the frame loop can walk them by index while objects come and go.

@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Player.h"
+#include "engine/core/RunContext.h"
 #include "engine/core/SceneCatalog.h"
 
 namespace engine {
@@ -40,7 +40,7 @@ std::vector<Scene*> SceneSystem::AllScenes() const {
 Scene* SceneSystem::AddScene(const std::string& name, int buildIndex) {
   scenes_.push_back(std::make_unique<Scene>(name, buildIndex, nextHandle_++));
   Scene* scene = scenes_.back().get();
-  scene->walkOrder_ = Player::Current().frameCallbacks().NextStamp();
+  scene->walkOrder_ = RunContext::Current().frameCallbacks().NextStamp();
   return scene;
 }
 
@@ -79,7 +79,7 @@ Scene* SceneSystem::LoadNow(const std::string& name, LoadSceneMode mode) {
   Scene* scene = AddScene(name, SceneCatalog::IndexOf(name));
   building_ = scene;
   {
-    Player::ConstructionScope building(Player::Current());
+    RunContext::ConstructionScope building(RunContext::Current());
     (*builder)(*scene);
   }
   building_ = nullptr;
@@ -173,7 +173,7 @@ void SceneSystem::AdvanceLoads() {
 // The static facade.
 
 namespace {
-SceneSystem& S() { return Player::Current().scenes(); }
+SceneSystem& S() { return RunContext::Current().scenes(); }
 }  // namespace
 
 void SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {

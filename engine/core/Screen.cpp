@@ -1,10 +1,10 @@
 #include "engine/core/Screen.h"
 
-#include "engine/core/Player.h"
+#include "engine/core/RunContext.h"
 
 namespace engine {
 
-ScreenState& Screen::state() { return Player::Current().screen(); }
+ScreenState& Screen::state() { return RunContext::Current().screen(); }
 int Screen::width() { return state().width; }
 int Screen::height() { return state().height; }
 float Screen::dpi() { return state().dpi; }

@@ -1,11 +1,11 @@
 #include "engine/core/Time.h"
 
-#include "engine/core/Player.h"
+#include "engine/core/RunContext.h"
 
 namespace engine {
 
 namespace {
-TimeState& T() { return Player::Current().time(); }
+TimeState& T() { return RunContext::Current().time(); }
 }  // namespace
 
 float Time::time() { return static_cast<float>(T().inFixedTimeStep ? T().fixedTime : T().time); }

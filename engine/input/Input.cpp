@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "engine/core/Player.h"
+#include "engine/core/RunContext.h"
 
 namespace engine {
 
@@ -39,7 +39,7 @@ void InputState::Deliver() {
 }
 
 namespace {
-InputState& In() { return Player::Current().input(); }
+InputState& In() { return RunContext::Current().Service<InputState>(); }
 }  // namespace
 
 bool Input::GetKeyDown(KeyCode key) { return In().KeyDown(key); }

@@ -2,7 +2,7 @@
 
 #include <cassert>
 
-#include "engine/core/Player.h"
+#include "engine/core/RunContext.h"
 #include "engine/net/WebClient.h"
 
 namespace engine {
@@ -10,7 +10,7 @@ namespace engine {
 std::shared_ptr<WebRequest> WebRequest::Get(const std::string& url, WebRequestOptions options) {
   assert(options.timeoutSeconds > 0 && options.maxBodyBytes > 0 && "requests are capped");
   auto request = std::make_shared<WebRequest>(url, options);
-  Player::Current().web().Add(request);
+  RunContext::Current().Service<WebClient>().Add(request);
   return request;
 }
 

@@ -1,12 +1,28 @@
 #include "engine/storage/PlayerPrefs.h"
 
-#include "engine/core/Player.h"
+#include <memory>
+
+#include "engine/core/Application.h"
+#include "engine/core/RunContext.h"
 #include "engine/storage/PrefsStore.h"
 
 namespace engine {
 
 namespace {
-PrefsStore& Store() { return Player::Current().prefs(); }
+// The run's store, opened on first use in the run's data folder, and its count of saves.
+struct RunPrefs {
+  std::unique_ptr<PrefsStore> store;
+  int saves = 0;
+};
+
+RunPrefs& Run() { return RunContext::Current().Service<RunPrefs>(); }
+
+PrefsStore& Store() {
+  RunPrefs& run = Run();
+  if (!run.store)
+    run.store = std::make_unique<PrefsStore>(Application::persistentDataPath() + "/prefs.sqlite");
+  return *run.store;
+}
 }  // namespace
 
 void PlayerPrefs::SetInt(const std::string& key, int value) { Store().SetInt(key, value); }
@@ -23,9 +39,9 @@ bool PlayerPrefs::HasKey(const std::string& key) { return Store().HasKey(key); }
 void PlayerPrefs::DeleteKey(const std::string& key) { Store().DeleteKey(key); }
 void PlayerPrefs::DeleteAll() { Store().DeleteAll(); }
 void PlayerPrefs::Save() {
-  Player::Current().CountPrefsSave();
+  ++Run().saves;
   Store().Save();
 }
-int PlayerPrefs::saveCount() { return Player::Current().prefsSaveCount(); }
+int PlayerPrefs::saveCount() { return Run().saves; }
 
 }  // namespace engine

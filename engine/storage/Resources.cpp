@@ -7,8 +7,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Player.h"
 #include "engine/core/ProcessState.h"
+#include "engine/core/RunContext.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -31,7 +31,7 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
 }
 }  // namespace
 
-std::string Resources::root() { return Player::Current().config().assetsDir + "/Resources"; }
+std::string Resources::root() { return RunContext::Current().assetsDir() + "/Resources"; }
 
 std::optional<std::string> Resources::LoadText(const std::string& path) {
   const std::filesystem::path base = std::filesystem::path(root()) / path;
@@ -65,10 +65,9 @@ GameObject* Resources::Instantiate(const std::string& path, Transform* parent) {
   if (it == Templates().end()) return nullptr;
   auto slash = path.rfind('/');
   std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  Player& player = Player::Current();
   GameObject* root = nullptr;
   {
-    Player::ConstructionScope building(player);
+    RunContext::ConstructionScope building(RunContext::Current());
     // Under a UI rectangle the template is a UI element itself.
     root = dynamic_cast<RectTransform*>(parent) ? GameObject::CreateUI(name, parent)
                                                 : GameObject::Create(name, parent);

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Exception.h"
-#include "engine/core/Player.h"
+#include "engine/core/RunContext.h"
 #include "engine/tween/TweenEngine.h"
 
 namespace engine {
@@ -19,7 +19,7 @@ Tween::Tween(Object* target, std::unique_ptr<Track> track, float duration)
 
 TweenHandle Tween::Start(Object* target, std::unique_ptr<Track> track, float duration) {
   TweenHandle tween(new Tween(target, std::move(track), duration));
-  Player::Current().tweens().Add(tween);
+  RunContext::Current().Service<TweenEngine>().Add(tween);
   return tween;
 }
 

@@ -7,8 +7,8 @@
 #include <optional>
 #include <utility>
 
-#include "engine/core/Player.h"
 #include "engine/core/Random.h"
+#include "engine/core/RunContext.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TweenEngine.h"
 
@@ -147,7 +147,7 @@ class ShakeTrack : public Tween::Track {
   std::vector<Vector3> offsets_;  // from the start, at the start of each leg and at the end
 };
 
-TweenEngine& Engine() { return Player::Current().tweens(); }
+TweenEngine& Engine() { return RunContext::Current().Service<TweenEngine>(); }
 
 }  // namespace
 

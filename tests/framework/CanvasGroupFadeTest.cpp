@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/services/CoroutineHandler.h"
 #include "framework/utils/CanvasGroupFade.h"
 #include "tests/support/PlayerTest.h"

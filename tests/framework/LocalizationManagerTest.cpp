@@ -13,6 +13,7 @@
 #include "engine/core/SceneCatalog.h"
 #include "engine/core/SceneManager.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/FrameworkStartup.h"
 #include "framework/FrameworkTemplates.h"

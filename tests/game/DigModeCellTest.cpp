@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/RectTransform.h"
 #include "game/cells/HoleController.h"
 #include "game/pieces/TreasureController.h"
 #include "tests/support/PlayerTest.h"

@@ -13,6 +13,7 @@
 #include "engine/storage/Resources.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/localization/LocalizationManager.h"
 #include "framework/localization/LocalizationResources.h"
 #include "game/duel/Bar.h"

@@ -8,6 +8,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/StandaloneInputModule.h"
 #include "framework/FrameworkTemplates.h"
 #include "game/scenes/GameScenes.h"
