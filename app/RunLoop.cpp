@@ -7,7 +7,7 @@
 #include "app/Desktop.h"
 #include "app/StopSignal.h"
 #include "engine/core/Application.h"
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 
 void RunLoop(engine::Player& player, const PlayerOptions& options, InputScript* script,
              Desktop* desktop) {

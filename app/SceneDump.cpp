@@ -8,7 +8,7 @@
 #include <typeinfo>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 
 namespace {
 

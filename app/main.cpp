@@ -14,8 +14,8 @@
 #include "app/StopSignal.h"
 #include "app/TesterStart.h"
 #include "engine/core/Log.h"
-#include "engine/core/Player.h"
 #include "engine/core/Scene.h"
+#include "engine/player/Player.h"
 #include "game/GameSetup.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "audio/AudioController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "framework/localization/Languages.h"
 #include "framework/localization/LocalizationManager.h"
 #include "framework/localization/LocalizationResources.h"

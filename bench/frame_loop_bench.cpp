@@ -9,8 +9,8 @@
 #include <filesystem>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Player.h"
 #include "engine/core/SceneCatalog.h"
+#include "engine/player/Player.h"
 
 namespace {
 

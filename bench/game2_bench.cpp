@@ -12,7 +12,7 @@
 #include <new>
 #include <vector>
 
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "engine/ui/Button.h"
 #include "framework/buffer/BufferConsts.h"
 #include "framework/buffer/BufferManager.h"

@@ -1,7 +1,7 @@
 // Reading the largest shipped level and building its records; the budget is 1 ms.
 #include <benchmark/benchmark.h>
 
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "engine/storage/Resources.h"
 #include "game/levels/JsonLvl.h"
 

@@ -11,7 +11,7 @@
 #include <memory>
 #include <new>
 
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "framework/buffer/BufferConsts.h"
 #include "framework/buffer/BufferManager.h"
 #include "game/GameSetup.h"

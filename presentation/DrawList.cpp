@@ -6,10 +6,10 @@
 #include <limits>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Player.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
+#include "engine/player/Player.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/ParticleSystem.h"

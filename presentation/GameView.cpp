@@ -1,7 +1,7 @@
 // The running game in a desktop window.
 #include "presentation/GameView.h"
 
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "presentation/DrawList.h"
 #include "presentation/PictureCatalog.h"
 #include "presentation/SdlRenderer.h"

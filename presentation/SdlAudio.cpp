@@ -7,7 +7,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/LiveList.h"
 #include "engine/core/Log.h"
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 
 namespace presentation {
 

@@ -1,7 +1,7 @@
 #include "presentation/SdlInput.h"
 
 #include "engine/core/Application.h"
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 
 namespace presentation {
 

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Player.h"
 #include "engine/core/ProcessState.h"
+#include "engine/player/Player.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "framework/utils/Utils.h"
 

@@ -9,8 +9,8 @@
 #include "audio/AudioStream.h"
 #include "audio/StreamGroup.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Player.h"
 #include "engine/core/SceneManager.h"
+#include "engine/player/Player.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "tests/audio/AudioFixture.h"
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Player.h"
 #include "engine/core/Time.h"
+#include "engine/player/Player.h"
 #include "engine/render/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"

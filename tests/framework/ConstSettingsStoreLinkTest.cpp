@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/Application.h"
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "framework/settings/KelvoSettings.h"
 #include "framework/utils/ConstSettings.h"
 #include "tests/support/PlayerTest.h"

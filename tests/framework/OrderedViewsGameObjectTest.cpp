@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "framework/views/OrderedGameObject.h"
 #include "framework/views/OrderedViewsManager.h"
 #include "tests/support/PlayerTest.h"

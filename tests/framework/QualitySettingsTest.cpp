@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Player.h"
 #include "engine/core/QualitySettings.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneCatalog.h"
+#include "engine/player/Player.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"

@@ -11,11 +11,11 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
-#include "engine/core/Player.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneCatalog.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/player/Player.h"
 #include "framework/ads/AdsInterop.h"
 #include "framework/scenes/ISceneOffer.h"
 #include "framework/scenes/InitializeSceneOfferAttribute.h"

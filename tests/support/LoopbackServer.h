@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "engine/core/AsyncOperation.h"
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 
 namespace testing_support {
 

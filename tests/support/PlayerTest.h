@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "engine/core/Log.h"
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 
 namespace testing_support {
 

@@ -1,4 +1,4 @@
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 
 #include <unistd.h>
 
