@@ -6,6 +6,7 @@
 #include "framework/localization/InitLocalization.h"
 #include "framework/pause/PauseManager.h"
 #include "framework/pause/TweenInit.h"
+#include "framework/prompts/CheckVersionModule.h"
 #include "framework/scenes/SceneLoaderBase.h"
 #include "framework/scenes/SleeplessSceneOffer.h"
 #include "framework/services/ApplicationEventAgent.h"
@@ -33,6 +34,7 @@ void RegisterFrameworkStartup() {
   AwakeStatic::Register("Kelvo.QualitySettingsMenu.StaticAwake", &QualitySettingsMenu::StaticAwake);
   AwakeStatic::Register("Kelvo.Localization.InitLocalization.Init",
                         &Localization::InitLocalization::Init);
+  AwakeStatic::Register("Kelvo.CheckVersionModule.StaticAwake", &CheckVersionModule::StaticAwake);
   // The screen-sleep offer is the one marked offer: the loader registers it at its first walk.
   SceneManagement::SleeplessSceneOffer::MarkOffer();
 }
