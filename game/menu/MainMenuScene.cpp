@@ -13,6 +13,7 @@
 #include "game/menu/MainMenuController.h"
 #include "game/menu/MainMenuPlayButton.h"
 #include "game/menu/PumbleMainMenu.h"
+#include "game/scenes/ScenePanels.h"
 
 using engine::GameObject;
 using Kelvo::CanvasConstructor;
@@ -63,4 +64,6 @@ void BuildMainMenuScene(engine::Scene&) {
   host->AddComponent<PumbleMainMenu>()->Animator = figure;
 
   GameObject::Create("MainMenuController")->AddComponent<MainMenuController>();
+  AddSettingsPanel(canvas);
+  AddQuitMenu();
 }
