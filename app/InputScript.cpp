@@ -21,8 +21,9 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
     Action action;
     if (at != "at" || !(words >> action.at >> verb) ||
         !(words >> std::ws, std::getline(words, target)) || target.empty()) {
-      error = "line " + std::to_string(number) +
-              ": expected 'at SECONDS tap NAME' or 'at SECONDS key KEY'";
+      error =
+          "line " + std::to_string(number) +
+          ": expected 'at SECONDS tap NAME', 'at SECONDS key KEY' or 'at SECONDS screenshot FILE'";
       return std::nullopt;
     }
     if (verb == "tap") {
@@ -34,6 +35,9 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
         error = "line " + std::to_string(number) + ": unknown key '" + target + "'";
         return std::nullopt;
       }
+    } else if (verb == "screenshot") {
+      action.kind = Action::Kind::Screenshot;
+      action.target = target;
     } else {
       error = "line " + std::to_string(number) + ": unknown action '" + verb + "'";
       return std::nullopt;
@@ -64,11 +68,16 @@ std::optional<InputScript> InputScript::Load(const std::string& path, std::strin
   return script;
 }
 
-void InputScript::RunDue(engine::Player& player) {
+void InputScript::RunDue(engine::Player& player, const Screenshot& screenshot) {
   while (next_ < actions_.size() && actions_[next_].at <= player.time().unscaledTime + 1e-9) {
     const Action& a = actions_[next_++];
     if (a.kind == Action::Kind::Key) {
       player.PressKey(a.key);
+    } else if (a.kind == Action::Kind::Screenshot) {
+      if (screenshot)
+        screenshot(a.target);
+      else
+        engine::Log::Warning("script: no window in this run, so no screenshot " + a.target);
     } else if (!player.TapObject(a.target)) {
       engine::Log::Warning("script: no active object named '" + a.target + "' to tap");
     }

@@ -1,6 +1,8 @@
-// Timed input for a run: lines such as "at 2.5 tap Play" or "at 4 key Escape".
+// Timed input for a run: lines such as "at 2.5 tap Play", "at 4 key Escape" or
+// "at 6 screenshot menu.png".
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,8 +17,8 @@ class InputScript {
  public:
   struct Action {
     double at = 0;
-    enum class Kind { Tap, Key } kind = Kind::Tap;
-    std::string target;  // object name for a tap
+    enum class Kind { Tap, Key, Screenshot } kind = Kind::Tap;
+    std::string target;  // object name for a tap, file name for a screenshot
     engine::KeyCode key = engine::KeyCode::None;
   };
 
@@ -26,8 +28,10 @@ class InputScript {
   // The script in the file at `path`, which must be a readable regular file; `error` names the
   // file and the fault.
   static std::optional<InputScript> Load(const std::string& path, std::string& error);
-  // Performs every action whose time has come on the player's real clock.
-  void RunDue(engine::Player& player);
+  // Performs every action whose time has come on the player's real clock; a screenshot goes to
+  // `screenshot`, and without one (a run with no window) is logged and left out.
+  using Screenshot = std::function<void(const std::string& file)>;
+  void RunDue(engine::Player& player, const Screenshot& screenshot = {});
 
  private:
   std::vector<Action> actions_;

@@ -13,7 +13,7 @@ using Vars = Kelvo::BufferConsts::Vars;
 
 const char* const kPlayerUsage =
     "usage: treasure-dig [--headless] [--seconds S] [--seed N] [--data-dir DIR] [--script FILE] "
-    "[--dump] [--start-scene NAME] [--set KEY=VALUE]...\n";
+    "[--dump] [--start-scene NAME] [--set KEY=VALUE]... [--screenshot FILE]\n";
 
 namespace {
 
@@ -93,7 +93,8 @@ std::optional<PlayerOptions> ParsePlayerOptions(const std::vector<std::string>& 
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     const bool takesValue = arg == "--seconds" || arg == "--seed" || arg == "--data-dir" ||
-                            arg == "--script" || arg == "--start-scene" || arg == "--set";
+                            arg == "--script" || arg == "--start-scene" || arg == "--set" ||
+                            arg == "--screenshot";
     if (takesValue && i + 1 >= args.size()) {
       error = arg + " needs a value";
       return std::nullopt;
@@ -123,6 +124,12 @@ std::optional<PlayerOptions> ParsePlayerOptions(const std::vector<std::string>& 
       options.dataDir = value;
     } else if (arg == "--script") {
       options.scriptFile = value;
+    } else if (arg == "--screenshot") {
+      if (value.empty()) {
+        error = "--screenshot wants a file name";
+        return std::nullopt;
+      }
+      options.screenshotFile = value;
     } else if (arg == "--start-scene") {
       options.startScene = value;
     } else if (arg == "--set") {

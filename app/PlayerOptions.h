@@ -23,6 +23,8 @@ struct PlayerOptions {
   uint32_t seed = 0;
   std::string dataDir;
   std::string scriptFile;
+  // The last frame of a run with a window, as a PNG file.
+  std::string screenshotFile;
   bool dump = false;
   std::string startScene;
   std::vector<Value> values;

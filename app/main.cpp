@@ -1,11 +1,12 @@
-// The game's executable: boots the player and runs it headless on the simulated clock, or
-// paced to the wall clock when a display is there.
+// The game's executable: boots the player and runs it headless on the simulated clock, or in
+// a window paced to the wall clock when a display is there.
 #include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/Desktop.h"
 #include "app/InputScript.h"
 #include "app/PlayerOptions.h"
 #include "app/RunLoop.h"
@@ -68,12 +69,15 @@ int main(int argc, char** argv) {
   });
   InstallGame();
   if (!ApplyTesterStart(*options, error)) return Refuse(error);
-  if (!options->headless)
-    engine::Log::Info(
-        "No window back end is built yet; the game runs in this terminal in real time.");
+  // Opened before the boot, so the first scene is laid out for the window's size.
+  Desktop desktop;
+  if (!options->headless && !desktop.Open(player)) options->headless = true;
+  if (options->headless && !options->screenshotFile.empty())
+    engine::Log::Warning("Screenshot: a headless run draws nothing, so " + options->screenshotFile +
+                         " is not written");
 
   player.Boot();
-  RunLoop(player, *options, script ? &*script : nullptr);
+  RunLoop(player, *options, script ? &*script : nullptr, options->headless ? nullptr : &desktop);
   if (options->dump) DumpScenes(std::cout);
   return 0;
 }

@@ -1,19 +1,75 @@
 // The beach duel on its largest shipped level: one frame with the hero running over a full
-// board (budget 150 us, median), and a whole level played headless by a tapping child
-// (budget 1 s of CPU).
+// board (budget 150 us, median); a whole level played headless by a tapping child, as
+// simulated seconds per second of CPU (goal: at least 1000); and the heap allocations of a
+// steady frame of the child's turn (goal: none once warmed up).
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
+#include <new>
+#include <vector>
 
 #include "engine/core/Player.h"
+#include "engine/ui/Button.h"
 #include "framework/buffer/BufferConsts.h"
 #include "framework/buffer/BufferManager.h"
 #include "game/GameSetup.h"
 #include "game/board/LevelBuilder2.h"
 #include "game/cells/HoleController2.h"
 #include "game/duel/GameController2.h"
+#include "game/host/PumbleGame.h"
 #include "game/scenes/SceneLoader.h"
+
+namespace {
+
+// Every heap allocation of the process, counted by the replaced global operator new.
+std::atomic<long> allocations{0};
+
+void* Allocate(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+
+void* AllocateAligned(std::size_t size, std::align_val_t align) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  const auto a = static_cast<std::size_t>(align);
+  // aligned_alloc wants a size that is a multiple of the alignment.
+  if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
+  throw std::bad_alloc();
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  try {
+    return Allocate(size);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
+  return operator new(size, tag);
+}
+void* operator new(std::size_t size, std::align_val_t align) {
+  return AllocateAligned(size, align);
+}
+void* operator new[](std::size_t size, std::align_val_t align) {
+  return AllocateAligned(size, align);
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -25,6 +81,12 @@ constexpr int kLargestLevel = 30;
 
 bool InScene(Scenes scene) {
   return !SceneLoader::IsLoadingLevel() && SceneLoader::GetCurrentScene() == scene;
+}
+
+double CpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 // A player in "Game2" on the largest beach level, its first die landed.
@@ -59,9 +121,12 @@ void BM_Game2FrameHeroRunning(benchmark::State& state) {
 
 void BM_Game2WholeLevel(benchmark::State& state) {
   const auto dataDir = std::filesystem::temp_directory_path() / "treasure-dig-bench-level";
+  double simSeconds = 0, cpuSeconds = 0;
   for (auto _ : state) {
     state.PauseTiming();
     auto player = OpenDuel(dataDir);
+    const double simStart = player->time().unscaledTime;
+    const double cpuStart = CpuSeconds();
     state.ResumeTiming();
     const bool over = player->RunUntil(
         [&] {
@@ -75,9 +140,55 @@ void BM_Game2WholeLevel(benchmark::State& state) {
         3600);
     if (!over) state.SkipWithError("the level did not end");
     state.PauseTiming();
+    cpuSeconds += CpuSeconds() - cpuStart;
+    simSeconds += player->time().unscaledTime - simStart;
     player.reset();
     state.ResumeTiming();
   }
+  state.counters["sim_seconds_per_cpu_second"] = cpuSeconds > 0 ? simSeconds / cpuSeconds : 0;
+  std::filesystem::remove_all(dataDir);
+}
+
+// The child's turn with shovels in hand after one mark and no further tap: the host idles
+// between lines, the Go button shakes now and then, the scale and bars are shown. A frame in
+// which a tween starts (the button's shake) is left out of the count, as it allocates for
+// what it starts; the allocations of those frames are reported apart.
+void BM_Game2SteadyFrame(benchmark::State& state) {
+  const auto dataDir = std::filesystem::temp_directory_path() / "treasure-dig-bench-steady";
+  auto player = OpenDuel(dataDir);
+  GameController2* duel = GameController2::instance;
+  if (duel->ShovelCount() < 2) {
+    state.SkipWithError("the first die gave a single shovel; a mark would end the turn");
+    return;
+  }
+  player->TapWorld(duel->Builder->GetCanDigHole().front()->transform()->position().xy());
+  // Past the mark's hint line and the button's first shakes.
+  player->RunFor(12);
+  if (duel->IsExcavate || duel->ShovelCount() < 1 || !duel->GoButton->IsInteractable() ||
+      duel->Pumble->IsSpeaking()) {
+    state.SkipWithError("the duel is not in the child's idle turn");
+    return;
+  }
+  long steadyFrames = 0, steadyAllocations = 0, startFrames = 0, startAllocations = 0;
+  for (auto _ : state) {
+    const int tweensBefore = player->tweens().TotalPlaying();
+    const long before = allocations.load(std::memory_order_relaxed);
+    player->Step();
+    const long made = allocations.load(std::memory_order_relaxed) - before;
+    if (player->tweens().TotalPlaying() > tweensBefore) {
+      ++startFrames;
+      startAllocations += made;
+    } else {
+      ++steadyFrames;
+      steadyAllocations += made;
+    }
+  }
+  state.counters["allocs_per_frame"] =
+      steadyFrames ? static_cast<double>(steadyAllocations) / steadyFrames : 0;
+  state.counters["tween_start_frames"] = static_cast<double>(startFrames);
+  state.counters["allocs_per_tween_start_frame"] =
+      startFrames ? static_cast<double>(startAllocations) / startFrames : 0;
+  player.reset();
   std::filesystem::remove_all(dataDir);
 }
 
@@ -87,6 +198,8 @@ BENCHMARK(BM_Game2WholeLevel)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime();
+// Ten seconds of frames: four shakes of the Go button.
+BENCHMARK(BM_Game2SteadyFrame)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -66,7 +66,10 @@ void AudioSource::Advance(float realDelta) {
 }
 
 void AudioSource::AdvanceAll(float realDelta) {
-  for (AudioSource* s : LiveList<AudioSource>::Snapshot()) s->Advance(realDelta);
+  // Kept between frames so that the walk allocates nothing; advancing calls back nothing.
+  static std::vector<AudioSource*> live;
+  LiveList<AudioSource>::SnapshotInto(live);
+  for (AudioSource* s : live) s->Advance(realDelta);
 }
 
 void AudioSource::OnEnable() { LiveList<AudioSource>::Add(this); }

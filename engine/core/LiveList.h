@@ -20,9 +20,14 @@ class LiveList {
   static std::vector<T*> Snapshot() {
     std::vector<T*> live;
     live.reserve(Items().size());
+    SnapshotInto(live);
+    return live;
+  }
+  // The same into a list the caller keeps, so a walk made every frame allocates nothing.
+  static void SnapshotInto(std::vector<T*>& live) {
+    live.clear();
     for (const Ref<T>& r : Items())
       if (T* t = r.get()) live.push_back(t);
-    return live;
   }
 
  private:

@@ -11,9 +11,14 @@ Scene::~Scene() = default;
 
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
   std::vector<GameObject*> roots;
+  GetRootGameObjects(roots);
+  return roots;
+}
+
+void Scene::GetRootGameObjects(std::vector<GameObject*>& roots) const {
+  roots.clear();
   for (auto& slot : objects_)
     if (slot && !slot->ParentObject() && !slot->IsDestroyPending()) roots.push_back(slot.get());
-  return roots;
 }
 
 }  // namespace engine

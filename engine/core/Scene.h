@@ -21,6 +21,8 @@ class Scene {
   int handle() const { return handle_; }
   bool isLoaded() const { return loaded_; }
   std::vector<GameObject*> GetRootGameObjects() const;
+  // The same into `roots` (cleared first), so a caller that asks every frame reuses its buffer.
+  void GetRootGameObjects(std::vector<GameObject*>& roots) const;
 
  private:
   friend class GameObject;

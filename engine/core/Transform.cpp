@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyVersion.h"
 
 namespace engine {
 
@@ -58,6 +59,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   DetachFromParent();
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  HierarchyVersion::Bump();
   if (worldPositionStays) {
     set_position(world);
     localEulerAngles.z = worldRot - (parent_ ? parent_->rotationZ() : 0);

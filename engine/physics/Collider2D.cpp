@@ -1,6 +1,7 @@
 #include "engine/physics/Collider2D.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyVersion.h"
 #include "engine/core/LiveList.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -12,7 +13,15 @@ bool Collider2D::IsLive() const {
 }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
-  return gameObject()->GetComponentInParent<Rigidbody2D>();
+  const unsigned long hierarchy = HierarchyVersion::current(), census = Rigidbody2D::census();
+  // A body marked for destruction is no longer found, though it lives to the frame's end.
+  if (hierarchy != bodyHierarchy_ || census != bodyCensus_ ||
+      (body_ && body_->IsDestroyPending())) {
+    body_ = gameObject()->GetComponentInParent<Rigidbody2D>();
+    bodyHierarchy_ = hierarchy;
+    bodyCensus_ = census;
+  }
+  return body_;
 }
 
 Vector2 Collider2D::WorldCenter(Vector3 scale) const {

@@ -19,7 +19,9 @@ class Collider2D : public Component {
   virtual Shape2D WorldShape() const = 0;
   // Takes part in contacts: enabled, its object active and neither being destroyed.
   bool IsLive() const;
-  // The body on this object or an ancestor, which the collider moves with.
+  // The body on this object or an ancestor, which the collider moves with. Looked up again
+  // only after a reparenting or a body coming or going, since the lookup walks every
+  // component of every ancestor.
   Rigidbody2D* attachedRigidbody() const;
 
  protected:
@@ -27,6 +29,11 @@ class Collider2D : public Component {
   Vector2 WorldCenter(Vector3 scale) const;
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  // The body found, valid while both counts stay as they were at the lookup.
+  mutable Rigidbody2D* body_ = nullptr;
+  mutable unsigned long bodyHierarchy_ = 0, bodyCensus_ = 0;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/physics/Physics2D.h"
 
-#include <map>
+#include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/physics/BroadPhase.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
@@ -23,33 +25,71 @@ struct Contact {
   Ref<Collider2D> a, b;
 };
 using ContactKey = std::pair<int, int>;  // instance ids, smaller first
+using KeyedContact = std::pair<ContactKey, Contact>;
 
-// Announced contacts only, so every exit has an enter before it.
-std::map<ContactKey, Contact> contacts;
-ProcessState::Entry resetContacts([] { contacts.clear(); });
-
-ContactKey KeyOf(const Collider2D* a, const Collider2D* b) {
-  const int x = a->GetInstanceID(), y = b->GetInstanceID();
-  return x < y ? ContactKey{x, y} : ContactKey{y, x};
-}
-
-// A live collider with what the pair test asks of it, read once per step: a board of cells
-// makes the pairs many, and finding a body walks the hierarchy.
+// A live collider with what the pair test asks of it, read once per step.
 struct Placed {
   Collider2D* collider;
   bool hasBody;
   Shape2D shape;
 };
 
+// The contacts of the run and the lists a step works in. The lists keep their storage from
+// step to step, so a step in which nothing enters or exits allocates nothing.
+struct World {
+  // Announced contacts only, so every exit has an enter before it; sorted by key.
+  std::vector<KeyedContact> contacts;
+  std::vector<Rigidbody2D*> bodies;
+  std::vector<Collider2D*> colliders;
+  std::vector<Placed> live;
+  std::vector<BroadPhase::Entry> bounds;
+  BroadPhase broadPhase;
+  std::vector<KeyedContact> touching;  // sorted by key
+  std::vector<ContactKey> exits;
+  std::vector<KeyedContact> enters;
+  // Apart from the step's lists, since a trigger callback may ask for the point.
+  std::vector<Collider2D*> pointed;
+};
+World world;
+ProcessState::Entry resetWorld([] { world = World{}; });
+
+ContactKey KeyOf(const Collider2D* a, const Collider2D* b) {
+  const int x = a->GetInstanceID(), y = b->GetInstanceID();
+  return x < y ? ContactKey{x, y} : ContactKey{y, x};
+}
+
+bool ByKey(const KeyedContact& c, const ContactKey& key) { return c.first < key; }
+
+auto FindContact(std::vector<KeyedContact>& list, const ContactKey& key) {
+  auto it = std::lower_bound(list.begin(), list.end(), key, ByKey);
+  return it != list.end() && it->first == key ? it : list.end();
+}
+
+bool Holds(const std::vector<KeyedContact>& list, const ContactKey& key) {
+  auto it = std::lower_bound(list.begin(), list.end(), key, ByKey);
+  return it != list.end() && it->first == key;
+}
+
 bool CanTouch(const Placed& a, const Placed& b) {
   return (a.hasBody || b.hasBody) && (a.collider->isTrigger || b.collider->isTrigger) &&
          a.collider->gameObject() != b.collider->gameObject();
 }
 
-std::vector<Collider2D*> LiveColliders() {
-  std::vector<Collider2D*> live = LiveList<Collider2D>::Snapshot();
+// The shape's bounds, widened by a few float steps of its coordinates so that a pair the
+// exact test counts as touching is never left out.
+BroadPhase::Entry BoundsOf(const Shape2D& shape, bool seeks) {
+  const float hx = shape.kind == Shape2D::Kind::Box ? shape.halfSize.x : std::abs(shape.radius);
+  const float hy = shape.kind == Shape2D::Kind::Box ? shape.halfSize.y : std::abs(shape.radius);
+  constexpr float kSlack = 1.0f / (1 << 20);
+  const float px = hx + (std::abs(shape.center.x) + hx) * kSlack;
+  const float py = hy + (std::abs(shape.center.y) + hy) * kSlack;
+  return {shape.center.x - px, shape.center.y - py, shape.center.x + px, shape.center.y + py,
+          seeks};
+}
+
+void CollectLive(std::vector<Collider2D*>& live) {
+  LiveList<Collider2D>::SnapshotInto(live);
   std::erase_if(live, [](const Collider2D* c) { return !c->IsLive(); });
-  return live;
 }
 
 // Components are walked by index over the count at the start, so callbacks that add or
@@ -89,10 +129,10 @@ void Deliver(const Contact& contact, Phase phase) {
 }
 
 void EndContact(const ContactKey& key) {
-  auto it = contacts.find(key);
-  if (it == contacts.end()) return;
+  auto it = FindContact(world.contacts, key);
+  if (it == world.contacts.end()) return;
   const Contact ended = it->second;
-  contacts.erase(it);
+  world.contacts.erase(it);
   Deliver(ended, Phase::Exit);
 }
 
@@ -101,44 +141,65 @@ bool Covers(const Collider2D* c, float z, const Collider2D* top, float topZ) {
   return z < topZ || (z == topZ && c->GetInstanceID() > top->GetInstanceID());
 }
 
+// The pairs in contact now, sorted by key; the earlier enabled collider of a pair is its
+// first side, heard first.
+void FindTouching() {
+  World& w = world;
+  w.touching.clear();
+  CollectLive(w.colliders);
+  // Without a body nothing can touch, and the shapes need not be placed.
+  if (std::none_of(w.colliders.begin(), w.colliders.end(),
+                   [](const Collider2D* c) { return c->attachedRigidbody() != nullptr; }))
+    return;
+  w.live.clear();
+  w.bounds.clear();
+  for (Collider2D* c : w.colliders) {
+    const bool hasBody = c->attachedRigidbody() != nullptr;
+    w.live.push_back({c, hasBody, c->WorldShape()});
+    w.bounds.push_back(BoundsOf(w.live.back().shape, hasBody));
+  }
+  for (auto [i, j] : w.broadPhase.FindPairs(w.bounds)) {
+    const Placed& a = w.live[i];
+    const Placed& b = w.live[j];
+    if (CanTouch(a, b) && a.shape.Overlaps(b.shape))
+      w.touching.emplace_back(KeyOf(a.collider, b.collider), Contact{a.collider, b.collider});
+  }
+  std::sort(w.touching.begin(), w.touching.end(),
+            [](const KeyedContact& x, const KeyedContact& y) { return x.first < y.first; });
+}
+
 }  // namespace
 
 void Physics2D::Simulate() {
-  for (Rigidbody2D* body : LiveList<Rigidbody2D>::Snapshot()) body->ApplyPendingMove();
-
-  std::vector<Placed> live;
-  for (Collider2D* c : LiveColliders())
-    live.push_back({c, c->attachedRigidbody() != nullptr, c->WorldShape()});
-  std::map<ContactKey, Contact> touching;
-  for (size_t i = 0; i < live.size(); ++i)
-    for (size_t j = i + 1; j < live.size(); ++j)
-      if (CanTouch(live[i], live[j]) && live[i].shape.Overlaps(live[j].shape))
-        touching.emplace(KeyOf(live[i].collider, live[j].collider),
-                         Contact{live[i].collider, live[j].collider});
+  World& w = world;
+  LiveList<Rigidbody2D>::SnapshotInto(w.bodies);
+  for (Rigidbody2D* body : w.bodies) body->ApplyPendingMove();
+  FindTouching();
 
   // Events are listed before any is delivered; each is checked again as its turn comes,
   // since earlier callbacks may have disabled or destroyed colliders.
-  std::vector<ContactKey> exits;
-  for (auto& [key, contact] : contacts)
-    if (!touching.contains(key)) exits.push_back(key);
-  std::vector<std::pair<ContactKey, Contact>> enters;
-  for (auto& [key, contact] : touching)
-    if (!contacts.contains(key)) enters.emplace_back(key, contact);
+  w.exits.clear();
+  for (auto& [key, contact] : w.contacts)
+    if (!Holds(w.touching, key)) w.exits.push_back(key);
+  w.enters.clear();
+  for (auto& [key, contact] : w.touching)
+    if (!Holds(w.contacts, key)) w.enters.emplace_back(key, contact);
 
-  for (const ContactKey& key : exits) EndContact(key);
-  for (auto& [key, contact] : enters) {
+  for (const ContactKey& key : w.exits) EndContact(key);
+  for (auto& [key, contact] : w.enters) {
     if (!contact.a || !contact.b || !contact.a->IsLive() || !contact.b->IsLive()) continue;
     Deliver(contact, Phase::Enter);
     // Recorded after its callbacks, so a collider they disable exits at the next step,
     // after the enter, rather than inside it.
-    contacts.emplace(key, contact);
+    auto at = std::lower_bound(w.contacts.begin(), w.contacts.end(), key, ByKey);
+    if (at == w.contacts.end() || at->first != key) w.contacts.emplace(at, key, contact);
   }
   // Each side hears its stay only while the contact holds, since a stay may end it.
-  for (const auto& entry : touching) {
+  for (const auto& entry : w.touching) {
     const ContactKey& key = entry.first;
     const Contact& contact = entry.second;
     auto holds = [&] {
-      return contacts.contains(key) && contact.a && contact.b && contact.a->IsLive() &&
+      return Holds(w.contacts, key) && contact.a && contact.b && contact.a->IsLive() &&
              contact.b->IsLive();
     };
     if (holds()) Tell(contact.a.get(), contact.b.get(), Phase::Stay);
@@ -149,7 +210,7 @@ void Physics2D::Simulate() {
 void Physics2D::EndContactsOf(const Collider2D* collider) {
   const int id = collider->GetInstanceID();
   std::vector<ContactKey> ended;
-  for (auto& [key, contact] : contacts)
+  for (auto& [key, contact] : world.contacts)
     if (key.first == id || key.second == id) ended.push_back(key);
   for (const ContactKey& key : ended) EndContact(key);
 }
@@ -157,7 +218,8 @@ void Physics2D::EndContactsOf(const Collider2D* collider) {
 Collider2D* Physics2D::OverlapPoint(Vector2 worldPoint) {
   Collider2D* top = nullptr;
   float topZ = 0;
-  for (Collider2D* c : LiveColliders()) {
+  CollectLive(world.pointed);
+  for (Collider2D* c : world.pointed) {
     if (!c->WorldShape().Contains(worldPoint)) continue;
     const float z = c->transform()->position().z;
     if (!top || Covers(c, z, top, topZ)) {
@@ -180,7 +242,8 @@ Collider2D* Physics2D::OverlapScreenPoint(Vector2 screenPoint) {
   Collider2D* top = nullptr;
   int topRank = 0;
   float topZ = 0;
-  for (Collider2D* c : LiveColliders()) {
+  CollectLive(world.pointed);
+  for (Collider2D* c : world.pointed) {
     // The rank of the camera that draws the collider: a higher one draws later, over the others.
     int rank = 0;
     Vector2 world = screenPoint;

@@ -1,10 +1,12 @@
 #include "engine/physics/Rigidbody2D.h"
 
 #include "engine/core/LiveList.h"
-
 #include "engine/core/Transform.h"
 
 namespace engine {
+
+Rigidbody2D::Rigidbody2D() { ++census_; }
+Rigidbody2D::~Rigidbody2D() { ++census_; }
 
 Vector2 Rigidbody2D::position() const { return transform()->position().xy(); }
 

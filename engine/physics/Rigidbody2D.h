@@ -11,6 +11,12 @@ namespace engine {
 
 class Rigidbody2D : public Component {
  public:
+  Rigidbody2D();
+  ~Rigidbody2D() override;
+
+  // Grows whenever a body is made or deleted, so colliders know their cached body is stale.
+  static unsigned long census() { return census_; }
+
   Vector2 position() const;
   // The world position the body takes at the next fixed step, before contacts are computed.
   void MovePosition(Vector2 target) { pendingMove_ = target; }
@@ -20,6 +26,7 @@ class Rigidbody2D : public Component {
   void OnDisable() override;
 
  private:
+  static inline unsigned long census_ = 1;
   std::optional<Vector2> pendingMove_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
@@ -19,11 +20,6 @@ double LoopEnd(const TrackEntry& e) {
   if (!e.loop || d <= 0) return d;
   return (std::floor(e.time() / d + kEpsilon) + 1) * d;
 }
-
-struct Happening {
-  double at;
-  const std::string* event;  // null: a completion
-};
 
 }  // namespace
 
@@ -79,9 +75,11 @@ TrackEntry* AnimationState::GetCurrent(int track) const {
 void AnimationState::Advance(float delta) {
   advancing_ = true;
   // Tracks present at the start; callbacks may add more, first advanced next time.
-  std::vector<int> indices;
+  std::vector<int> indices = std::exchange(indices_, {});
+  indices.clear();
   for (auto& [index, track] : tracks_) indices.push_back(index);
   for (int index : indices) AdvanceTrack(tracks_[index], delta);
+  indices_ = std::move(indices);
   advancing_ = false;
   retired_.clear();
 }
@@ -106,7 +104,7 @@ void AnimationState::AdvanceTrack(Track& t, float delta) {
     if (!Play(t, entry, to) || !switching) return;
     std::unique_ptr<TrackEntry> ended = std::move(t.current);
     t.current = std::move(t.queue.front());
-    t.queue.pop_front();
+    t.queue.erase(t.queue.begin());
     if (auto end = ended->End) Guarded([&] { end(*ended); });
     Retire(std::move(ended));
     if (t.current.get() != next) return;
@@ -121,7 +119,8 @@ bool AnimationState::Play(Track& t, TrackEntry* entry, double to) {
   auto reached = [&](double at) {
     return at <= to + kEpsilon && (fresh ? at >= from - kEpsilon : at > from + kEpsilon);
   };
-  std::vector<Happening> happenings;
+  std::vector<Happening> happenings = std::exchange(happenings_, {});
+  happenings.clear();
   const double d = entry->duration();
   const bool loops = entry->loop && d > 0;
   const long firstLoop = loops ? static_cast<long>(std::floor(from / d + kEpsilon)) : 0;
@@ -134,6 +133,7 @@ bool AnimationState::Play(Track& t, TrackEntry* entry, double to) {
   }
   std::stable_sort(happenings.begin(), happenings.end(),
                    [](const Happening& a, const Happening& b) { return a.at < b.at; });
+  bool stillCurrent = true;
   for (const Happening& h : happenings) {
     // Copies, so a callback may reassign the entry's callbacks.
     if (h.event) {
@@ -141,9 +141,13 @@ bool AnimationState::Play(Track& t, TrackEntry* entry, double to) {
     } else if (auto complete = entry->Complete) {
       Guarded([&] { complete(*entry); });
     }
-    if (t.current.get() != entry) return false;
+    if (t.current.get() != entry) {
+      stillCurrent = false;
+      break;
+    }
   }
-  return true;
+  happenings_ = std::move(happenings);
+  return stillCurrent;
 }
 
 void AnimationState::Retire(std::unique_ptr<TrackEntry> entry) {

@@ -7,7 +7,6 @@
 // in the frame after a switch carries into the new entry.
 #pragma once
 
-#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -37,7 +36,11 @@ class AnimationState {
   struct Track {
     std::unique_ptr<TrackEntry> current;
     float wait = 0;  // before the current entry of a track that was empty
-    std::deque<std::unique_ptr<TrackEntry>> queue;
+    std::vector<std::unique_ptr<TrackEntry>> queue;
+  };
+  struct Happening {
+    double at;
+    const std::string* event;  // null: a completion
   };
 
   const AnimationData* Find(const std::string& animation) const;
@@ -52,6 +55,10 @@ class AnimationState {
   // Ended during an advance: kept until it finishes, since callbacks still hold them.
   std::vector<std::unique_ptr<TrackEntry>> retired_;
   bool advancing_ = false;
+  // Working lists of an advance, kept so that a steady advance allocates nothing. Each is
+  // taken while in use, so a callback that advances again gets fresh ones.
+  std::vector<int> indices_;
+  std::vector<Happening> happenings_;
 };
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 
+#include <utility>
+#include <vector>
+
 #include "engine/core/Exception.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LiveList.h"
@@ -26,8 +29,14 @@ void SkeletonAnimation::EnsureLoaded() {
 }
 
 void SkeletonAnimation::AdvanceAll(float deltaTime) {
-  for (SkeletonAnimation* s : LiveList<SkeletonAnimation>::Snapshot())
+  // The list is kept between frames so that the walk allocates nothing; it is taken while in
+  // use, so a callback that advances them all again gets a fresh one.
+  static std::vector<SkeletonAnimation*> spare;
+  std::vector<SkeletonAnimation*> live = std::exchange(spare, {});
+  LiveList<SkeletonAnimation>::SnapshotInto(live);
+  for (SkeletonAnimation* s : live)
     if (s->isActiveAndEnabled()) Guarded([&] { s->state_.Advance(deltaTime * s->timeScale); });
+  spare = std::move(live);
 }
 
 void SkeletonAnimation::OnEnable() { LiveList<SkeletonAnimation>::Add(this); }

@@ -117,7 +117,9 @@ class ShakeTrack : public Tween::Track {
   // The offsets are drawn here, from the engine's generator, so a seeded run shakes alike.
   void Begin(bool) override {
     start_ = target_->localPosition;
-    offsets_.assign(1, Vector3{});
+    offsets_.clear();
+    offsets_.reserve(static_cast<size_t>(legs_) + 1);
+    offsets_.push_back(Vector3{});
     float angle = Random::Range(0.0f, 360.0f);
     for (int i = 1; i < legs_; ++i) {
       if (i > 1) angle += 180 + Random::Range(-randomness_, randomness_);

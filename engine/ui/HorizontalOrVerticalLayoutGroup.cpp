@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/LiveList.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -23,8 +24,43 @@ void PlaceFromEdge(RectTransform& child, int axis, float inset, float size) {
 }  // namespace
 
 void HorizontalOrVerticalLayoutGroup::ArrangeChildren() {
-  ArrangeAxis(0, !vertical_);
-  ArrangeAxis(1, vertical_);
+  auto* self = dynamic_cast<RectTransform*>(transform());
+  if (!self) return;
+  children_.clear();
+  for (Transform* t : self->children())
+    if (auto* rt = dynamic_cast<RectTransform*>(t); rt && rt->gameObject()->activeInHierarchy())
+      children_.push_back(rt);
+  Read(*self, now_);
+  if (arranged_ && now_ == last_) return;
+  ArrangeAxis(*self, 0, !vertical_);
+  ArrangeAxis(*self, 1, vertical_);
+  Read(*self, last_);
+  arranged_ = true;
+}
+
+void HorizontalOrVerticalLayoutGroup::Read(const RectTransform& self, Arrangement& into) const {
+  into.padding = padding;
+  into.spacing = spacing;
+  into.childAlignment = childAlignment;
+  into.controlWidth = childControlWidth;
+  into.controlHeight = childControlHeight;
+  into.expandWidth = childForceExpandWidth;
+  into.expandHeight = childForceExpandHeight;
+  const Rect r = self.rect();
+  into.size = {r.width, r.height};
+  into.children.clear();
+  for (const RectTransform* c : children_)
+    into.children.push_back(
+        {c->anchorMin, c->anchorMax, c->anchoredPosition, c->sizeDelta, c->pivot});
+}
+
+// Groups are listed for the canvases, which arrange only these instead of walking their trees.
+void HorizontalOrVerticalLayoutGroup::OnEnable() {
+  LiveList<HorizontalOrVerticalLayoutGroup>::Add(this);
+}
+
+void HorizontalOrVerticalLayoutGroup::OnDisable() {
+  LiveList<HorizontalOrVerticalLayoutGroup>::Remove(this);
 }
 
 float HorizontalOrVerticalLayoutGroup::Alignment(int axis) const {
@@ -32,17 +68,11 @@ float HorizontalOrVerticalLayoutGroup::Alignment(int axis) const {
   return (axis == 0 ? anchor % 3 : anchor / 3) * 0.5f;
 }
 
-void HorizontalOrVerticalLayoutGroup::ArrangeAxis(int axis, bool along) {
-  auto* self = dynamic_cast<RectTransform*>(transform());
-  if (!self) return;
-  std::vector<RectTransform*> children;
-  for (Transform* t : self->children())
-    if (auto* rt = dynamic_cast<RectTransform*>(t); rt && rt->gameObject()->activeInHierarchy())
-      children.push_back(rt);
-
+void HorizontalOrVerticalLayoutGroup::ArrangeAxis(const RectTransform& self, int axis, bool along) {
+  const std::vector<RectTransform*>& children = children_;
   const bool control = axis == 0 ? childControlWidth : childControlHeight;
   const bool expand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
-  const float available = Size(self->rect(), axis);
+  const float available = Size(self.rect(), axis);
   const float paddingSum = axis == 0 ? padding.horizontal() : padding.vertical();
   const float paddingStart = axis == 0 ? padding.left : padding.top;
   // A controlled child asks for no size; one left alone asks for its own.

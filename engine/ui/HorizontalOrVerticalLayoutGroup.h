@@ -2,7 +2,10 @@
 // children, alignment of what does not fill the space, and whether it sets their sizes.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/ui/RectOffset.h"
 #include "engine/ui/TextAnchor.h"
 
@@ -24,18 +27,43 @@ class HorizontalOrVerticalLayoutGroup : public Component {
 
   // Sets the children's anchors, positions and (where controlled) sizes. Canvases call it each
   // frame and before hit tests; nothing is measured headless, so a controlled child asks for
-  // no size of its own and gets its share of the free space.
+  // no size of its own and gets its share of the free space. Nothing is done while the
+  // settings, the group's size and its active children's placements are all as this left them.
   void ArrangeChildren();
+
+  void OnEnable() override;
+  void OnDisable() override;
 
  protected:
   explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
 
  private:
+  struct Placement {
+    Vector2 anchorMin, anchorMax, anchoredPosition, sizeDelta, pivot;
+    bool operator==(const Placement&) const = default;
+  };
+  // All that an arrangement reads and writes: arranging again over the same gives the same.
+  struct Arrangement {
+    RectOffset padding;
+    float spacing = 0;
+    TextAnchor childAlignment = TextAnchor::UpperLeft;
+    bool controlWidth = false, controlHeight = false, expandWidth = false, expandHeight = false;
+    Vector2 size;
+    std::vector<Placement> children;
+    bool operator==(const Arrangement&) const = default;
+  };
+
   // Along the row or column (`along`), or across it.
-  void ArrangeAxis(int axis, bool along);
+  void ArrangeAxis(const RectTransform& self, int axis, bool along);
   float Alignment(int axis) const;
+  // The arrangement as things stand, into `into` (its storage kept between frames).
+  void Read(const RectTransform& self, Arrangement& into) const;
 
   bool vertical_;
+  // The active children, in order, gathered for each call.
+  std::vector<RectTransform*> children_;
+  bool arranged_ = false;
+  Arrangement last_, now_;
 };
 
 }  // namespace engine

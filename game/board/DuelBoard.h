@@ -44,7 +44,7 @@ class DuelBoard : public engine::Component {
         collider->isTrigger = true;
         collider->size = {Offset, Offset};
         Cell* cell = go->AddComponent<Cell>();
-        cell->Assemble();
+        cell->Assemble(Offset);
         cell->Index = {i, j};
         board.push_back(cell);
         go->transform()->localPosition = {p.x, p.y, 0};
@@ -113,7 +113,7 @@ class DuelBoard : public engine::Component {
     Generate();
     for (const NodeData& node : lvl->node)
       if (Cell* cell = Find(node.Index); cell && !node.Enable) cell->gameObject()->SetActive(false);
-    if (const std::optional<FootprintMasks> masks = FootprintMasks::Load()) {
+    if (const FootprintMasks* masks = FootprintMasks::Load()) {
       PlaceTreasures(*lvl, *masks);
       PlaceStones(*lvl, *masks);
     }

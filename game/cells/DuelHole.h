@@ -133,22 +133,29 @@ class DuelHole : public engine::Component {
   // A stone lies on this cell and has not been destroyed yet.
   bool StoneLies() const { return UnderStone && Stone; }
 
-  // The pictures and effects every duel cell has, hidden, under `parent`.
-  void AssembleShared(engine::Transform* parent) {
-    ImageCros = Part<engine::SpriteRenderer>("ImageCros", parent);
+  // The pictures and effects every duel cell has, hidden, under `parent`. Board pictures are
+  // drawn 100 picture pixels to a cell, so each part is scaled by the cell's `pitch` (in the
+  // units of the cell's parent).
+  void AssembleShared(engine::Transform* parent, float pitch) {
+    ImageCros = Part<engine::SpriteRenderer>("ImageCros", parent, pitch);
+    ImageCros->sprite = "cell_cross";
     CellPictures::Show(ImageCros.get(), false);
-    Hole = Part<engine::Image>("Hole", parent);
+    Hole = Part<engine::Image>("Hole", parent, pitch);
+    Hole->sprite = Cell::kHolePicture;
     CellPictures::Show(Hole.get(), false);
-    HoleWithTreasure = Part<engine::Image>("HoleWithTreasure", parent);
+    HoleWithTreasure = Part<engine::Image>("HoleWithTreasure", parent, pitch);
+    HoleWithTreasure->sprite = Cell::kHoleTreasurePicture;
     CellPictures::Show(HoleWithTreasure.get(), false);
-    Shiny = Part<engine::ParticleSystem>("Shiny", parent);
+    Shiny = Part<engine::ParticleSystem>("Shiny", parent, pitch);
     Shiny->loop = true;
-    ParticleDig = Part<engine::ParticleSystem>("ParticleDig", parent);
-    SandWind = Part<engine::ParticleSystem>("SandWind", parent);
+    ParticleDig = Part<engine::ParticleSystem>("ParticleDig", parent, pitch);
+    SandWind = Part<engine::ParticleSystem>("SandWind", parent, pitch);
   }
   template <typename T>
-  static T* Part(const std::string& name, engine::Transform* parent) {
-    return engine::GameObject::Create(name, parent)->template AddComponent<T>();
+  static T* Part(const std::string& name, engine::Transform* parent, float pitch) {
+    engine::GameObject* go = engine::GameObject::Create(name, parent);
+    go->transform()->localScale = {pitch, pitch, 1};
+    return go->template AddComponent<T>();
   }
 
  private:

@@ -1,6 +1,7 @@
 #include "game/cells/HoleController2.h"
 
 #include "engine/core/ProcessState.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "game/stones/DuelStone.h"
 
@@ -21,9 +22,11 @@ engine::ProcessState::Entry reset([] {
 
 }  // namespace
 
-void HoleController2::Assemble() {
-  AssembleShared(transform());
-  ShovelMark = Part<engine::SkeletonAnimation>("ShovelMark", transform());
+void HoleController2::Assemble(float pitch) {
+  // First, so the sand lies under everything else the cell shows.
+  Part<engine::SpriteRenderer>("Sand", transform(), pitch)->sprite = kSandPicture;
+  AssembleShared(transform(), pitch);
+  ShovelMark = Part<engine::SkeletonAnimation>("ShovelMark", transform(), pitch);
   ShovelMark->skeletonDataName = kShovelSkeleton;
   ShovelMark->transform()->set_position(kParked);
 }

@@ -23,14 +23,18 @@ class HoleController2 : public DuelHole<HoleController2, TreasureController2> {
   static constexpr const char* kDigSound = "Sbor Lopat";
   static constexpr const char* kStoneSound = nullptr;
   static constexpr const char* kShovelSkeleton = "ShovelMark";
+  static constexpr const char* kSandPicture = "cell_sand";
+  static constexpr const char* kHolePicture = "cell_hole";
+  static constexpr const char* kHoleTreasurePicture = "cell_hole_treasure";
   static constexpr float kMarkFlight = 0.3f;
   // Off the screen, where the shovel mark rests while the cell is not marked.
   static constexpr engine::Vector3 kParked{0, 1000, 0};
 
   engine::Ref<engine::SkeletonAnimation> ShovelMark;
 
-  // Builds the cell's pictures, effects and shovel mark as its children.
-  void Assemble();
+  // Builds the cell's sand, pictures, effects and shovel mark as its children, drawn one
+  // `pitch` (the board's cell spacing) wide.
+  void Assemble(float pitch = 1);
 
   void Dig(bool isRuvoDig);
   void ExtractTreasure(bool enableHole = true);

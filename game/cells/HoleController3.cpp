@@ -18,10 +18,11 @@ engine::ProcessState::Entry reset([] {
 
 }  // namespace
 
-void HoleController3::Assemble() {
+void HoleController3::Assemble(float pitch) {
   AnimatedChild = engine::GameObject::Create("AnimatedChild", transform())->transform();
-  Box = Part<engine::Image>("Box", AnimatedChild.get());
-  AssembleShared(AnimatedChild.get());
+  Box = Part<engine::Image>("Box", AnimatedChild.get(), pitch);
+  Box->sprite = kBoxPicture;
+  AssembleShared(AnimatedChild.get(), pitch);
   gameObject()->AddComponent<engine::Animator>()->AddState("Waving", {.loop = true});
 }
 

@@ -16,6 +16,9 @@ class HoleController3 : public DuelHole<HoleController3, TreasureController3> {
   static std::function<void()> Use1Shovel;
   static constexpr const char* kMarkSound = nullptr;
   static constexpr const char* kDigSound = "Explode Box";
+  static constexpr const char* kBoxPicture = "sea_box";
+  static constexpr const char* kHolePicture = "sea_box_broken";
+  static constexpr const char* kHoleTreasurePicture = "sea_box_treasure";
   static constexpr const char* kStoneSound = "Explode Chain of Box";
   static constexpr float kQuickFade = 0.2f;
   static constexpr float kWavingDelay = 0.02f;
@@ -23,8 +26,9 @@ class HoleController3 : public DuelHole<HoleController3, TreasureController3> {
   engine::Ref<engine::Transform> AnimatedChild;
   engine::Ref<engine::Image> Box;
 
-  // Builds the bobbing child with the box, its pictures and effects, and the box's animator.
-  void Assemble();
+  // Builds the bobbing child with the box, its pictures and effects, and the box's animator;
+  // the pictures are drawn one `pitch` (the board's cell spacing) wide.
+  void Assemble(float pitch = 1);
 
   void Start() override;
   void Dig(bool isRuvoDig);

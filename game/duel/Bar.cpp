@@ -7,6 +7,12 @@ using namespace engine;
 void Bar::Set(int progres) {
   if (_Bar->childCount() > progres) RemoveChild(_Bar->childCount() - progres);
   if (_Bar->childCount() < progres) AddChild(progres - _Bar->childCount());
+  Arrange();
+}
+
+void Bar::Arrange() {
+  for (int i = 0; i < _Bar->childCount(); ++i)
+    _Bar->GetChild(i)->localPosition = {kFirstSlot + kSlot * static_cast<float>(i), 0, 0};
 }
 
 void Bar::RemoveChild(int count) {

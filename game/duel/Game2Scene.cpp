@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/storage/Resources.h"
 #include "engine/ui/Button.h"
@@ -60,8 +61,11 @@ engine::Collider2D* AddDiggerBody(GameObject* go) {
   return col;
 }
 
-Bar* AddBar(const std::string& name, Vector3 position) {
-  auto* bar = At(name, position)->AddComponent<Bar>();
+// A digger's shovel bar on its tray.
+Bar* AddBar(const std::string& name, Vector3 position, const std::string& tray) {
+  GameObject* go = At(name, position);
+  go->AddComponent<engine::SpriteRenderer>()->sprite = tray;
+  auto* bar = go->AddComponent<Bar>();
   bar->BarUnit = "Game2/ShovelUnit";
   bar->_Bar = bar->transform();
   return bar;
@@ -107,8 +111,8 @@ void BuildGame2Scene(engine::Scene&) {
   hero->Col = AddDiggerBody(ruvo);
   hero->lvl = builder;
 
-  Bar* ruvoBar = AddBar("RuvoBar", {-4.6f, 3.9f, 0});
-  Bar* pirateBar = AddBar("PirateBar", {4.6f, 3.9f, 0});
+  Bar* ruvoBar = AddBar("RuvoBar", {-4.6f, 3.9f, 0}, "bar_ruvo");
+  Bar* pirateBar = AddBar("PirateBar", {4.6f, 3.9f, 0}, "bar_pirate");
 
   GameObject* pirateObject = At("Pirate", {4.6f, -2.4f, -0.5f});
   auto* pirate = pirateObject->AddComponent<Pirate>();
@@ -127,14 +131,18 @@ void BuildGame2Scene(engine::Scene&) {
   GameObject* panRuvo = At("LibraRuvo", {-1.3f, -0.2f, 0}, scale->transform());
   GameObject* panPirate = At("LibraPirate", {1.3f, -0.2f, 0}, scale->transform());
 
-  engine::RectTransform* canvas = nullptr;
-  CanvasConstructor::CreateCanvas("Canvas", engine::RenderMode::ScreenSpaceOverlay, canvas);
-  // Drawn first, under everything else on the canvas; neither takes taps.
+  // The background is drawn through the camera, behind the board and the figures; the other
+  // canvas lies over them. Neither picture takes taps.
+  engine::RectTransform* backCanvas = nullptr;
+  CanvasConstructor::CreateCanvas("BackgroundCanvas", engine::RenderMode::ScreenSpaceCamera,
+                                  backCanvas);
   engine::RectTransform* backRect = nullptr;
-  CanvasConstructor::AddObject("Background", canvas, backRect);
+  CanvasConstructor::AddObject("Background", backCanvas, backRect);
   backRect->Stretch();
   auto* background = backRect->gameObject()->AddComponent<engine::Image>();
   background->raycastTarget = false;
+  engine::RectTransform* canvas = nullptr;
+  CanvasConstructor::CreateCanvas("Canvas", engine::RenderMode::ScreenSpaceOverlay, canvas);
   auto* picture = CanvasConstructor::AddObject("LevelPicture", canvas, {0.5f, 1, 0.5f, 1},
                                                {0, -70, 120, 120}, 0.5f, 0.5f)
                       ->AddComponent<engine::Image>();

@@ -1,12 +1,18 @@
 #include "game/levels/FootprintMasks.h"
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/storage/Resources.h"
 
 namespace {
+
+// The masks of the running Player, read at its first board.
+std::optional<FootprintMasks> loaded;
+engine::ProcessState::Entry resetLoaded([] { loaded.reset(); });
 
 constexpr std::array<const char*, kTypeTreasureCount> kTreasureNames = {
     "None", "Sword", "Anchor", "Coin", "Bomb", "Bottle", "Bottle2", "Hook", "Pistol",
@@ -34,11 +40,12 @@ void ReadGroup(const nlohmann::json& root, const char* group,
 
 }  // namespace
 
-std::optional<FootprintMasks> FootprintMasks::Load() {
+const FootprintMasks* FootprintMasks::Load() {
+  if (loaded) return &*loaded;
   auto json = engine::Resources::LoadJson(kResource);
   if (!json) {
     engine::Log::Error(std::string("FootprintMasks: ") + kResource + " is missing or not JSON");
-    return std::nullopt;
+    return nullptr;
   }
   FootprintMasks masks;
   try {
@@ -47,9 +54,10 @@ std::optional<FootprintMasks> FootprintMasks::Load() {
     ReadGroup(*json, "TypeStone", kStoneNames, masks.stones_);
   } catch (const std::runtime_error& e) {
     engine::Log::Error(std::string("FootprintMasks: ") + kResource + ": " + e.what());
-    return std::nullopt;
+    return nullptr;
   }
-  return masks;
+  loaded = std::move(masks);
+  return &*loaded;
 }
 
 const ArrayLayout* FootprintMasks::Treasure(TypeTreasure type) const {

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <vector>
 
 #include "game/levels/ArrayLayout.h"
@@ -14,8 +13,10 @@ class FootprintMasks {
  public:
   static constexpr const char* kResource = "Levels/Templates";
 
-  // Every kind but None needs a mask; none, with an error line, otherwise.
-  static std::optional<FootprintMasks> Load();
+  // Every kind but None needs a mask; none, with an error line, otherwise. The file is read
+  // once for each Player (its resource folder is fixed while it runs) and the masks kept
+  // until the next Player starts; a failed read is tried again at the next call.
+  static const FootprintMasks* Load();
 
   // Null for None and for values outside the enumeration.
   const ArrayLayout* Treasure(TypeTreasure type) const;

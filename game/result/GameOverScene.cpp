@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Animator.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -28,6 +29,8 @@ namespace {
 
 // Buttons rest below the panel; they wait this far to either side, beyond the canvas's edges.
 constexpr float kButtonsY = 90, kButtonRestX = 150, kButtonWaitX = 800;
+// Scores read at a glance on the panel's fields; best fit shrinks a long one.
+constexpr int kScoreFontSize = 48;
 
 engine::Image* AddImage(const std::string& name, engine::Transform* parent,
                         const CanvasConstructor::Anchor& anchor, engine::Rect placement,
@@ -87,10 +90,26 @@ void BuildGameOverScene(engine::Scene&) {
   events->AddComponent<engine::EventSystem>();
   events->AddComponent<engine::StandaloneInputModule>();
 
+  // The backdrop and the turning rays are drawn through the camera, behind the figures and the
+  // chest they climb; the panel, the buttons and the host lie over them.
+  engine::RectTransform* backCanvas = nullptr;
+  CanvasConstructor::CreateCanvas("BackgroundCanvas", engine::RenderMode::ScreenSpaceCamera,
+                                  backCanvas);
+  engine::RectTransform* backRect = nullptr;
+  CanvasConstructor::AddObject("Background", backCanvas, backRect);
+  backRect->Stretch();
+  auto* background = backRect->gameObject()->AddComponent<engine::Image>();
+  background->sprite = "result_back";
+  background->raycastTarget = false;
+  engine::Image* rays =
+      AddImage("Rays", backCanvas, {0.5f, 1, 0.5f, 1}, {0, -200, 700, 700}, "rays");
+  rays->raycastTarget = false;
+  GameObject* chest = GameObject::Create("Chest");
+  chest->transform()->localPosition = {0, -0.9f, 0};
+  chest->AddComponent<engine::SpriteRenderer>()->sprite = "result_chest";
+
   engine::RectTransform* canvas = nullptr;
   CanvasConstructor::CreateCanvas("Canvas", engine::RenderMode::ScreenSpaceOverlay, canvas);
-  engine::Image* rays = AddImage("Rays", canvas, {0.5f, 1, 0.5f, 1}, {0, -200, 700, 700}, "rays");
-  rays->raycastTarget = false;
   engine::Image* panel =
       AddImage("TopPanel", canvas, {0.5f, 1, 0.5f, 1}, {0, -150, 520, 260}, "panel_draw");
   // The panel waits above the screen until the end of the sequence drops it in.
@@ -101,9 +120,11 @@ void BuildGameOverScene(engine::Scene&) {
   engine::Text* score =
       CanvasConstructor::AddText(panel->transform(), {0, 0.5f, 0.5f, 1}, {0, 0, 0, 0}, 0.5f, 0.5f);
   score->gameObject()->set_name("ScoreText");
+  score->fontSize = kScoreFontSize;
   engine::Text* best =
       CanvasConstructor::AddText(panel->transform(), {0.5f, 0.5f, 1, 1}, {0, 0, 0, 0}, 0.5f, 0.5f);
   best->gameObject()->set_name("BestScoreText");
+  best->fontSize = kScoreFontSize;
   GoToSceneButton* restart = AddButton("Restart", canvas, -kButtonWaitX, Kelvo::Scenes::None);
   GoToSceneButton* map = AddButton("GoToMap", canvas, kButtonWaitX, Kelvo::Scenes::Map);
   engine::Transform* restartPoint = AddPoint("PointRestart", canvas, -kButtonRestX);

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -178,7 +179,7 @@ TEST_F(PrefsStoreTest, AStoreThatCannotBeCreatedWorksInMemory) {
   const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   for (int round = store.GetInt("k0") + 1; std::chrono::steady_clock::now() < giveUp; ++round) {
     for (int k = 0; k < 2000; ++k) {
-      std::string key = "k" + std::to_string(k);
+      std::string key = fmt::format("k{}", k);
       switch (k % 3) {
         case 0:
           store.SetInt(key, round);
@@ -198,7 +199,7 @@ TEST_F(PrefsStoreTest, AStoreThatCannotBeCreatedWorksInMemory) {
 
 // The round a value names, or -1 when it is missing or of the wrong type.
 int RoundOf(const PrefsStore& store, int k) {
-  std::string key = "k" + std::to_string(k);
+  std::string key = fmt::format("k{}", k);
   switch (k % 3) {
     case 0:
       return store.GetInt(key, -1);
@@ -277,7 +278,7 @@ void WriteExtraColumn(const std::string& path) {
 void WriteScribbledPages(const std::string& path) {
   {
     PrefsStore store(path);
-    for (int k = 0; k < 500; ++k) store.SetString("k" + std::to_string(k), std::string(100, 'v'));
+    for (int k = 0; k < 500; ++k) store.SetString(fmt::format("k{}", k), std::string(100, 'v'));
     ASSERT_TRUE(store.Save());
   }
   std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);

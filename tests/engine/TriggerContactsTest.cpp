@@ -1,5 +1,7 @@
 // 2D trigger contacts after each fixed step, colliders going during the walk, a fast body
-// over a row of cells, and the pointer pressed on a collider as the cameras draw it.
+// over a row of cells, the order of notices on a crowded board, the body found above a
+// collider as the hierarchy changes, and the pointer pressed on a collider as the cameras draw it.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -179,6 +181,112 @@ TEST_F(TriggerContactsTest, AFastDiggerEntersEveryCellOnItsPathAtALargeFrameDelt
     if (e.starts_with("digger enter")) entered.push_back(e);
   for (int i = 0; i < kCells; ++i) expected.push_back("digger enter cell" + std::to_string(i));
   EXPECT_EQ(entered, expected);
+}
+
+struct CrowdCase {
+  const char* label;
+  // Bodies far from the board: no contacts, only more colliders that look for partners.
+  int idleBodies;
+};
+
+TEST_F(TriggerContactsTest, ACrowdedBoardHearsItsNoticesInKeyOrder) {
+  // Exits, then enters, each in the order of the pair's instance ids; within a pair the
+  // collider enabled earlier hears first.
+  const CrowdCase cases[] = {{"a few bodies", 0}, {"many bodies", 6}};
+  for (const CrowdCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    StartPlayer();
+    events_.clear();
+    // Unit cells edge to edge, 4 x 2, created row by row.
+    std::vector<Collider2D*> cells;
+    for (int y = 0; y < 2; ++y)
+      for (int x = 0; x < 4; ++x)
+        cells.push_back(
+            Make(fmt::format("c{}{}", x, y), {Shape::Box, true, false}, {x + 0.5f, y + 0.5f}));
+    std::vector<Collider2D*> diggers;
+    for (int i = 1; i <= 5; ++i) {
+      diggers.push_back(
+          Make(fmt::format("d{}", i), {Shape::Circle, i == 5, true}, {-5.0f - 2 * i, -8}));
+      static_cast<CircleCollider2D*>(diggers.back())->radius = 0.1f;
+    }
+    for (int i = 0; i < c.idleBodies; ++i)
+      Make(fmt::format("idle{}", i), {Shape::Circle, true, true}, {-3.0f - 2 * i, -3});
+    // Enabled again, so it comes last in the enabling order though its id is the smallest.
+    cells[0]->set_enabled(false);
+    cells[0]->set_enabled(true);
+    Fixed();
+    ASSERT_TRUE(events_.empty());
+
+    // d1 inside c00; d2 on the edge of c00 and c10; d3 on the corner of c10, c20, c11 and
+    // c21; d4 inside c31, and d5, a trigger, on d4.
+    const Vector3 at[] = {{0.5f, 0.5f}, {1, 0.5f}, {2, 1}, {3.5f, 1.5f}, {3.5f, 1.5f}};
+    for (int i = 0; i < 5; ++i) diggers[i]->transform()->set_position(at[i]);
+    Fixed();
+    EXPECT_EQ(events_,
+              (std::vector<std::string>{
+                  "d1 enter c00", "c00 enter d1", "d2 enter c00", "c00 enter d2", "c10 enter d2",
+                  "d2 enter c10", "c10 enter d3", "d3 enter c10", "c20 enter d3", "d3 enter c20",
+                  "c11 enter d3", "d3 enter c11", "c21 enter d3", "d3 enter c21", "c31 enter d4",
+                  "d4 enter c31", "c31 enter d5", "d5 enter c31", "d4 enter d5",  "d5 enter d4"}));
+
+    events_.clear();
+    diggers[4]->set_enabled(false);
+    EXPECT_EQ(events_,
+              (std::vector<std::string>{"c31 exit d5", "d5 exit c31", "d4 exit d5", "d5 exit d4"}));
+    events_.clear();
+    diggers[0]->transform()->set_position({0.5f, 1.5f});
+    diggers[2]->transform()->set_position({10, 10});
+    Fixed();
+    EXPECT_EQ(events_, (std::vector<std::string>{"d1 exit c00", "c00 exit d1", "c10 exit d3",
+                                                 "d3 exit c10", "c20 exit d3", "d3 exit c20",
+                                                 "c11 exit d3", "d3 exit c11", "c21 exit d3",
+                                                 "d3 exit c21", "c01 enter d1", "d1 enter c01"}));
+  }
+}
+
+// Destroys the body it is given in its FixedUpdate, before the step's contacts.
+struct BodyBreaker : Component {
+  Ref<Rigidbody2D> body;
+  void FixedUpdate() override {
+    if (body) Object::Destroy(body.get());
+  }
+};
+
+TEST_F(TriggerContactsTest, AColliderTakesPartByTheBodyAboveItAsTheHierarchyChanges) {
+  // A trigger cell and a "digger" collider without a body of its own, under a "rig".
+  const char* ways[] = {"a body added to its parent", "moved under a body",
+                        "its parent's body destroyed before the step", "moved away from its body"};
+  for (const std::string way : ways) {
+    SCOPED_TRACE(way);
+    StartPlayer();
+    events_.clear();
+    Make("cell", {Shape::Box, true, false}, {0, 0});
+    GameObject* rig = GameObject::Create("rig");
+    const bool bodyFirst =
+        way.find("destroyed") != std::string::npos || way.starts_with("moved away");
+    if (bodyFirst) rig->AddComponent<Rigidbody2D>();
+    Collider2D* digger = Make("digger", {Shape::Circle, false, false}, {0, 0});
+    if (way != "moved under a body") digger->transform()->SetParent(rig->transform());
+    Fixed();
+    events_.clear();
+
+    if (way == "a body added to its parent") rig->AddComponent<Rigidbody2D>();
+    if (way == "moved under a body") {
+      rig->AddComponent<Rigidbody2D>();
+      Fixed();
+      ASSERT_TRUE(events_.empty());
+      digger->transform()->SetParent(rig->transform());
+    }
+    if (way == "its parent's body destroyed before the step")
+      rig->AddComponent<BodyBreaker>()->body = rig->GetComponent<Rigidbody2D>();
+    if (way == "moved away from its body") digger->transform()->SetParent(nullptr);
+    Fixed();
+    const std::vector<std::string> expected =
+        bodyFirst ? std::vector<std::string>{"cell exit digger", "digger exit cell"}
+                  : std::vector<std::string>{"cell enter digger", "digger enter cell"};
+    EXPECT_EQ(events_, expected);
+    EXPECT_EQ(digger->attachedRigidbody() != nullptr, !bodyFirst);
+  }
 }
 
 struct TapCase {

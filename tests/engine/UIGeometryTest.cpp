@@ -1,6 +1,9 @@
-// Where UI rectangles land on the screen: canvas scaling, anchors and pivots, and layout groups.
+// Where UI rectangles land on the screen: canvas scaling, anchors and pivots, and layout groups,
+// which follow every change of what they place and settle nested groups in one frame.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -158,6 +161,102 @@ TEST_F(UIGeometryTest, LayoutGroupsPlaceTheirActiveChildren) {
     for (size_t i = 0; i < children.size(); ++i)
       ExpectNear(children[i]->screenRect(), c.placed[i],
                  c.name + std::string(" #") + std::to_string(i));
+  }
+}
+
+TEST_F(UIGeometryTest, LayoutGroupsFollowEveryChangeOfWhatTheyPlace) {
+  // A right-aligned row of two children of their own sizes, stretched across a 200 wide canvas.
+  struct Scene {
+    RectTransform* group;
+    HorizontalLayoutGroup* layout;
+    RectTransform* first;
+    RectTransform* second;
+  };
+  struct Case {
+    const char* change;
+    std::function<void(Scene&)> apply;
+    std::vector<Rect> placed;  // the first, the second, then any new child
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"nothing", [](Scene&) {}, {{110, 77, 50, 20}, {167, 57, 30, 40}}},
+      {"a child's own size", [](Scene& s) { s.first->sizeDelta = {80, 20}; },
+       {{80, 77, 80, 20}, {167, 57, 30, 40}}},
+      {"the padding", [](Scene& s) { s.layout->padding.right = 10; },
+       {{103, 77, 50, 20}, {160, 57, 30, 40}}},
+      {"the spacing", [](Scene& s) { s.layout->spacing = 20; },
+       {{97, 77, 50, 20}, {167, 57, 30, 40}}},
+      {"the alignment", [](Scene& s) { s.layout->childAlignment = TextAnchor::UpperLeft; },
+       {{3, 77, 50, 20}, {60, 57, 30, 40}}},
+      {"a child switched off", [](Scene& s) { s.second->gameObject()->SetActive(false); },
+       {{147, 77, 50, 20}}},
+      {"a new child", [](Scene& s) { MakeChild(s.group)->sizeDelta = {10, 10}; },
+       {{93, 77, 50, 20}, {150, 57, 30, 40}, {187, 87, 10, 10}}},
+      {"the group's height", [](Scene& s) { s.group->sizeDelta.y = 60; },
+       {{110, 37, 50, 20}, {167, 17, 30, 40}}},
+      {"the screen's width", [](Scene&) { Screen::state().width = 300; },
+       {{210, 77, 50, 20}, {267, 57, 30, 40}}},
+      {"a child moved by hand", [](Scene& s) { s.first->anchoredPosition = {0, 0}; },
+       {{110, 77, 50, 20}, {167, 57, 30, 40}}},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    StartPlayer();
+    Scene scene;
+    scene.group = MakeChild(MakeCanvas(200, 500));
+    scene.group->anchorMin = scene.group->pivot = {0, 0};
+    scene.group->anchorMax = {1, 0};
+    scene.group->sizeDelta = {0, 100};
+    scene.layout = scene.group->gameObject()->AddComponent<HorizontalLayoutGroup>();
+    scene.layout->padding = {3, 3, 3, 3};
+    scene.layout->spacing = 7;
+    scene.layout->childAlignment = TextAnchor::UpperRight;
+    scene.layout->childControlWidth = scene.layout->childControlHeight = false;
+    scene.layout->childForceExpandWidth = scene.layout->childForceExpandHeight = false;
+    scene.first = MakeChild(scene.group);
+    scene.first->sizeDelta = {50, 20};
+    scene.second = MakeChild(scene.group);
+    scene.second->sizeDelta = {30, 40};
+    player().Step();
+    c.apply(scene);
+    player().Step();
+    std::vector<RectTransform*> placed;
+    for (Transform* t : scene.group->children())
+      if (t->gameObject()->activeInHierarchy()) placed.push_back(static_cast<RectTransform*>(t));
+    ASSERT_EQ(placed.size(), c.placed.size());
+    for (size_t i = 0; i < placed.size(); ++i)
+      ExpectNear(placed[i]->screenRect(), c.placed[i], fmt::format("#{}", i));
+  }
+}
+
+TEST_F(UIGeometryTest, NestedLayoutGroupsSettleInOneFrame) {
+  // A column of two rows, each sharing its width between two children. The column's group is
+  // added last, so the rows come first in the order groups were enabled.
+  RectTransform* column = MakeChild(MakeCanvas(1000, 500));
+  column->anchorMin = column->anchorMax = column->pivot = {0, 0};
+  column->sizeDelta = {200, 100};
+  std::vector<RectTransform*> cells;
+  for (int row = 0; row < 2; ++row) {
+    RectTransform* line = MakeChild(column);
+    line->gameObject()->AddComponent<HorizontalLayoutGroup>();
+    for (int i = 0; i < 2; ++i) cells.push_back(MakeChild(line));
+  }
+  column->gameObject()->AddComponent<VerticalLayoutGroup>();
+  struct Case {
+    Vector2 columnSize;
+    std::vector<Rect> cells;  // upper row first
+  };
+  const Case cases[] = {
+      {{200, 100}, {{0, 50, 100, 50}, {100, 50, 100, 50}, {0, 0, 100, 50}, {100, 0, 100, 50}}},
+      {{400, 200},
+       {{0, 100, 200, 100}, {200, 100, 200, 100}, {0, 0, 200, 100}, {200, 0, 200, 100}}},
+  };
+  for (const Case& c : cases) {
+    column->sizeDelta = c.columnSize;
+    player().Step();
+    for (size_t i = 0; i < cells.size(); ++i)
+      ExpectNear(cells[i]->screenRect(), c.cells[i], fmt::format("{} #{}", c.columnSize.x, i));
   }
 }
 

@@ -1,5 +1,5 @@
 // Footprint masks: the covered offsets and the clockwise quarter turns, and the mask
-// resource's reader.
+// resource's reader, which reads the file once for each Player.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -95,6 +95,29 @@ TEST_F(FootprintMasksTest, BrokenMaskResourceIsALoggedError) {
     EXPECT_FALSE(FootprintMasks::Load());
     EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, "Levels/Templates"));
   }
+}
+
+TEST_F(FootprintMasksTest, TheFileIsReadOnceForEachPlayer) {
+  testing_support::TempFolder assets;
+  const auto file = assets.path() / "Resources" / "Levels" / "Templates.json";
+  std::filesystem::create_directories(file.parent_path());
+  std::filesystem::copy_file(
+      std::filesystem::path(TD_ASSETS_DIR) / "Resources/Levels/Templates.json", file);
+  StartPlayer({.assetsDir = assets.path().string()});
+  const FootprintMasks* first = FootprintMasks::Load();
+  ASSERT_TRUE(first);
+  // Later boards of the same Player keep what was read, whatever the file holds now.
+  std::ofstream(file, std::ios::trunc) << "[";
+  EXPECT_EQ(FootprintMasks::Load(), first);
+  EXPECT_FALSE(log_.Contains(engine::LogLevel::Error, "Levels/Templates"));
+  // A new Player reads it again.
+  StartPlayer({.assetsDir = assets.path().string()});
+  EXPECT_FALSE(FootprintMasks::Load());
+  EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, "Levels/Templates"));
+  StartPlayer();
+  ASSERT_TRUE(FootprintMasks::Load());
+  EXPECT_EQ(FootprintMasks::Load()->Treasure(TypeTreasure::Coin)->CoveredOffsets(),
+            std::vector{Index(0, 0)});
 }
 
 }  // namespace
