@@ -1642,7 +1642,7 @@ def warning_panel():
     return [
         rect(6, 6, 588, 348, "#8A5A2B", rx=40),
         rect(18, 18, 564, 324, WOOD, rx=32, line=False),
-        rect(40, 34, 520, 232, CREAM, rx=26),
+        rect(40, 34, 520, 216, CREAM, rx=26),
         rect(64, 42, 200, 14, WHITE, rx=7, line=False, opacity=0.6),
     ]
 

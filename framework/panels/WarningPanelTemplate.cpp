@@ -56,7 +56,7 @@ engine::Text* AddText(engine::GameObject& object, int fontSize) {
 
 engine::Button* AddButton(const std::string& name, engine::GameObject& box, float x,
                           const std::string& sprite) {
-  engine::GameObject* object = AddCentred(name, box, {x, -122, 170, 100});
+  engine::GameObject* object = AddCentred(name, box, {x, -130, 170, 100});
   auto* button = object->AddComponent<engine::Button>();
   button->targetGraphic = AddImage(*object, sprite);
   object->SetActive(false);
@@ -76,11 +76,11 @@ void BuildWarningPanel(engine::GameObject& root) {
   panel->AddComponent<PointerClickHandler>();
   box->panel = RectOf(*panel);
 
-  engine::GameObject* title = AddCentred("Title", *panel, {0, 138, 400, 56});
+  engine::GameObject* title = AddCentred("Title", *panel, {0, 118, 440, 48});
   box->tigle_text = AddText(*title, 30);
   title->SetActive(false);
 
-  engine::GameObject* message = AddCentred("Message", *panel, {0, 40, 520, 130});
+  engine::GameObject* message = AddCentred("Message", *panel, {0, 30, 500, 110});
   box->warning_text = AddText(*message, 30);
   message->SetActive(false);
 
