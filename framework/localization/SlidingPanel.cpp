@@ -21,7 +21,8 @@ void SlidingPanel::Start() { Init(); }
 void SlidingPanel::Init() {
   children.clear();
   if (scroller && scroller->content) {
-    for (LangToggle* toggle : scroller->content->gameObject()->GetComponentsInChildren<LangToggle>())
+    for (LangToggle* toggle :
+         scroller->content->gameObject()->GetComponentsInChildren<LangToggle>())
       children.emplace_back(toggle);
   } else {
     engine::Log::Info("Scroller is null, not language panel");
@@ -52,11 +53,12 @@ void SlidingPanel::ShowMenu() {
   if (Rotator) {
     engine::Ref<engine::RectTransform> rotator = Rotator;
     const float from = Rotator->localEulerAngles.z;
-    StartCoroutine(std::make_shared<DoSmoothInstruction>(
-                       from, sliderShown ? 180.0f : 0.0f, sliderDeuration,
-                       Listener<float>([rotator](float angle) {
-                         if (rotator) rotator->localEulerAngles.z = angle;
-                       }))
+    StartCoroutine(std::make_shared<DoSmoothInstruction>(from, sliderShown ? 180.0f : 0.0f,
+                                                         sliderDeuration,
+                                                         Listener<float>([rotator](float angle) {
+                                                           if (rotator)
+                                                             rotator->localEulerAngles.z = angle;
+                                                         }))
                        ->SetUnscaleTime(true)
                        ->OnComplete(stop));
   }

@@ -91,9 +91,11 @@ WarningPanel* WarningPanel::ShowUpdateApplication() {
   WarningPanel* box = Show(true, true);
   box->SetMessage(russian ? "Пожалуйста обновите игру!" : "Please update!")
       ->SetTitle(russian ? "Вышло важное обновление!" : "Update is available!")
-      ->OnAccept([self = engine::Ref<WarningPanel>(box)] {
-        if (self) self->OnAcceptUpdate();
-      }, false);
+      ->OnAccept(
+          [self = engine::Ref<WarningPanel>(box)] {
+            if (self) self->OnAcceptUpdate();
+          },
+          false);
   return box;
 }
 

@@ -60,8 +60,9 @@ void CheckVersionModule::StaticAwake() {
 void CheckVersionModule::CheckVersion() {}
 
 engine::Routine CheckVersionModule::DownloadVersionGooglePlay() {
-  const std::string url = platform::AppStore::WebPagesAddress() + "/store/apps/details?id=" +
-                          ConstSettings::GetApplicationAlias() + "&hl=en";
+  const std::string url = platform::AppStore::WebPagesAddress() +
+                          "/store/apps/details?id=" + ConstSettings::GetApplicationAlias() +
+                          "&hl=en";
   if (!IsStoreAddress(url)) {
     engine::Log::Error("Check version on market fail! Error:not a store address " + url);
     ShowCheckResult();
@@ -77,8 +78,8 @@ engine::Routine CheckVersionModule::DownloadVersionGooglePlay() {
     const size_t marker = page.find(kMarker);
     if (marker != std::string::npos && marker > 0) {
       // A page with fewer characters after the marker gives a shorter excerpt.
-      const std::string excerpt = page.substr(marker + std::string_view(kMarker).size(),
-                                              kExcerptLength);
+      const std::string excerpt =
+          page.substr(marker + std::string_view(kMarker).size(), kExcerptLength);
       for (size_t gt = excerpt.find('>'); gt != std::string::npos; gt = excerpt.find('>', gt + 1)) {
         co_yield engine::NextFrame();
         const size_t first = gt + 1;

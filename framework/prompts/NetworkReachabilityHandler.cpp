@@ -39,9 +39,9 @@ const char* ReachName(NetworkReachability reach) {
 // The Wi-Fi recommendation: accept keeps the check box's choice, cancel drops Wi-Fi only.
 engine::Ref<WarningPanel> ShowWiFiOnly() {
   const bool russian = IsRussian();
-  WarningPanel* box = WarningPanel::Show(russian ? "Рекомендуется использовать только сеть WiFi"
-                                                 : "Recommended to use WiFi only",
-                                         true, true);
+  WarningPanel* box = WarningPanel::Show(
+      russian ? "Рекомендуется использовать только сеть WiFi" : "Recommended to use WiFi only",
+      true, true);
   const engine::Ref<WarningPanel> kept(box);
   box->SetToggle(russian ? "Использовать WiFi сеть" : "Using WiFi only", nullptr, true)
       ->OnAccept(

@@ -52,8 +52,8 @@ engine::Image* AddImage(GameObject* object, const std::string& sprite) {
 // A button in the top-right corner of the canvas.
 engine::Button* AddCornerButton(const std::string& name, engine::Transform* canvas,
                                 const std::string& sprite) {
-  GameObject* object = CanvasConstructor::AddObject(name, canvas, {1, 1, 1, 1},
-                                                    {-75, -75, 110, 110}, 0.5f, 0.5f);
+  GameObject* object =
+      CanvasConstructor::AddObject(name, canvas, {1, 1, 1, 1}, {-75, -75, 110, 110}, 0.5f, 0.5f);
   auto* button = object->AddComponent<engine::Button>();
   button->targetGraphic = AddImage(object, sprite);
   return button;

@@ -293,8 +293,8 @@ TEST(ExecutableTest, SettingsChoicesOutliveTheRunThatTheConfirmedBackKeyEnds) {
     SCOPED_TRACE(r.script);
     const auto script = data.path() / "settings.txt";
     std::ofstream(script) << r.script;
-    GameRun run = RunGame("--headless --seconds 600 --script " + script.string() +
-                          " --data-dir " + data.path().string());
+    GameRun run = RunGame("--headless --seconds 600 --script " + script.string() + " --data-dir " +
+                          data.path().string());
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err.find("script:"), std::string::npos) << run.err;
     // The menu is the last scene: the run ended before the tap on Play.

@@ -47,9 +47,8 @@ class DialoguePanelTest : public testing_support::PlayerTest {
         CanvasConstructor::AddObject(name + "Blocker", root->transform(), blockerRect);
     blockerRect->Stretch();
     blocker->AddComponent<engine::Image>();
-    engine::GameObject* panel =
-        CanvasConstructor::AddObject(name + "Panel", root->transform(), {0.5f, 0.5f, 0.5f, 0.5f},
-                                     {0, 0, 200, 200}, 0.5f, 0.5f);
+    engine::GameObject* panel = CanvasConstructor::AddObject(
+        name + "Panel", root->transform(), {0.5f, 0.5f, 0.5f, 0.5f}, {0, 0, 200, 200}, 0.5f, 0.5f);
     panel->AddComponent<engine::Image>();
     T* dialog = root->AddComponent<T>();
     dialog->pannel = static_cast<engine::RectTransform*>(panel->transform());

@@ -94,8 +94,8 @@ TEST_F(LanguagePickerTest, TogglesShowTheCurrentLanguageAndAToggleTurnedOnChoose
   auto* group = row->AddComponent<engine::ToggleGroup>();
   group->allowSwitchOff = true;
   std::vector<LangToggle*> toggles;
-  for (Language lang : {Language::English, Language::Russian, Language::Chinese,
-                        Language::German}) {
+  for (Language lang :
+       {Language::English, Language::Russian, Language::Chinese, Language::German}) {
     toggles.push_back(AddToggle(lang, row->transform(), -150 + 100.0f * toggles.size()));
     if (toggles.back()->toggle) toggles.back()->toggle->set_group(group);
   }
@@ -161,15 +161,13 @@ TEST_F(LanguagePickerTest, TheListSlidesOutInRealTimeAndScrollsToTheCurrentLangu
     bool vertical;
   };
   const Language offered[] = {Language::English, Language::Russian, Language::Chinese};
-  for (const Case c :
-       {Case{3, 2, true}, Case{3, 1, true}, Case{3, 1, false}, Case{1, 0, true}}) {
+  for (const Case c : {Case{3, 2, true}, Case{3, 1, true}, Case{3, 1, false}, Case{1, 0, true}}) {
     SCOPED_TRACE(std::to_string(c.count) + " toggles, current " + std::to_string(c.current));
     RestartPlayer();
     GameObject* events = GameObject::Create("EventSystem");
     events->AddComponent<engine::EventSystem>();
     CanvasConstructor::CreateCanvas("Canvas", engine::RenderMode::ScreenSpaceOverlay, canvas_);
-    LocalizationManager::Initialize(std::make_shared<LocalizationResources>(),
-                                    offered[c.current]);
+    LocalizationManager::Initialize(std::make_shared<LocalizationResources>(), offered[c.current]);
     SlidingPanel* panel = nullptr;
     engine::ScrollRect* scroller = nullptr;
     {

@@ -30,16 +30,14 @@ class NetworkPromptTest : public testing_support::PlayerTest {
  protected:
   NetworkPromptTest() {
     RegisterFrameworkTemplates();
-    AnalyticsManager::OnLogEvent += [this](const std::string& name,
-                                           const std::optional<AnalyticsManager::Fields>& fields) {
-      if (name != "DownloadFromServer" || !fields) return;
-      for (const auto& [field, value] : *fields)
-        events_.push_back(field + "=" + std::get<std::string>(value));
-    };
+    AnalyticsManager::OnLogEvent +=
+        [this](const std::string& name, const std::optional<AnalyticsManager::Fields>& fields) {
+          if (name != "DownloadFromServer" || !fields) return;
+          for (const auto& [field, value] : *fields)
+            events_.push_back(field + "=" + std::get<std::string>(value));
+        };
   }
-  void SetReach(NetworkReachability reach) {
-    player().application().internetReachability = reach;
-  }
+  void SetReach(NetworkReachability reach) { player().application().internetReachability = reach; }
   engine::Coroutine Wait() {
     return CoroutineHandler::Start(NetworkReachabilityHandler::WaitAllowLoading());
   }

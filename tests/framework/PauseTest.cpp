@@ -66,10 +66,7 @@ TEST_F(PauseTest, ThePlayersPauseWinsOverTheApplicationAndAds) {
        true,
        {true}},
       {"an ad pauses until it closes", {"ad shown", "ad closed"}, false, {true, false}},
-      {"an ad does not end the player's pause",
-       {"pause", "ad shown", "ad closed"},
-       true,
-       {true}},
+      {"an ad does not end the player's pause", {"pause", "ad shown", "ad closed"}, true, {true}},
       {"a pause asked for during an ad is lost when it closes",
        {"ad shown", "pause", "ad closed"},
        false,
@@ -176,8 +173,9 @@ class PausePanelTest : public PauseTest {
     CanvasConstructor::CreateCanvas("Canvas", engine::RenderMode::ScreenSpaceOverlay, canvas_);
   }
   PausePanel* AddPanel(bool withOffer = true) {
-    if (withOffer) SceneManagement::SceneLoaderBase::AddOffer(
-        std::make_shared<SceneManagement::SleeplessSceneOffer>());
+    if (withOffer)
+      SceneManagement::SceneLoaderBase::AddOffer(
+          std::make_shared<SceneManagement::SleeplessSceneOffer>());
     engine::Player::ConstructionScope building(player());
     engine::GameObject* root = engine::GameObject::CreateUI("PausePanel", canvas_);
     static_cast<engine::RectTransform*>(root->transform())->Stretch();
@@ -317,8 +315,8 @@ TEST_F(PausePanelTest, ThePanelSetsTheSleepTimeoutByItsSceneAsItShowsAndHides) {
 TEST_F(PausePanelTest, ThePauseButtonAsksForAnInterstitialFirstAndPausesWhateverItDoes) {
   std::vector<std::string> order;
   PauseManager::OnPause += [&](bool) { order.push_back("pause"); };
-  engine::GameObject* object = CanvasConstructor::AddObject(
-      "Pause", canvas_, {1, 1, 1, 1}, {-60, -60, 100, 100}, 0.5f, 0.5f);
+  engine::GameObject* object = CanvasConstructor::AddObject("Pause", canvas_, {1, 1, 1, 1},
+                                                            {-60, -60, 100, 100}, 0.5f, 0.5f);
   object->AddComponent<engine::Image>();
   object->AddComponent<engine::Button>();
   auto* button = object->AddComponent<PauseButton>();
@@ -334,8 +332,8 @@ TEST_F(PausePanelTest, ThePauseButtonAsksForAnInterstitialFirstAndPausesWhatever
     const char* name;
     std::function<void()> request;
   };
-  for (const Case& c : {Case{"failing", [] { throw std::runtime_error("no bridge"); }},
-                        Case{"none", nullptr}}) {
+  for (const Case& c :
+       {Case{"failing", [] { throw std::runtime_error("no bridge"); }}, Case{"none", nullptr}}) {
     SCOPED_TRACE(c.name);
     PauseManager::SetPause(false);
     button->show_interstitial = c.request;
@@ -347,8 +345,8 @@ TEST_F(PausePanelTest, ThePauseButtonAsksForAnInterstitialFirstAndPausesWhatever
 }
 
 TEST_F(PausePanelTest, ThePauseToggleButtonAlternates) {
-  engine::GameObject* object = CanvasConstructor::AddObject(
-      "Toggle", canvas_, {0, 1, 0, 1}, {60, -60, 100, 100}, 0.5f, 0.5f);
+  engine::GameObject* object = CanvasConstructor::AddObject("Toggle", canvas_, {0, 1, 0, 1},
+                                                            {60, -60, 100, 100}, 0.5f, 0.5f);
   object->AddComponent<engine::Image>();
   object->AddComponent<engine::Button>();
   object->AddComponent<PauseToggleButton>();

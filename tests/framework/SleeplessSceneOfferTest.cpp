@@ -43,9 +43,9 @@ class SleeplessSceneOfferTest : public testing_support::PlayerTest {
 };
 
 TEST_F(SleeplessSceneOfferTest, EveryStorySceneKeepsTheScreenAwakeAndEveryOtherSleepsAfterAMinute) {
-  const std::set<std::string> stories = {"CutScene_1", "CutScene_1_2", "CutScene_2",
-                                         "CutScene_3", "CutScene_4",   "CutScene_5",
-                                         "PirateSwamp", "AnimCut",     "StartAnimCut"};
+  const std::set<std::string> stories = {"CutScene_1",  "CutScene_1_2", "CutScene_2",
+                                         "CutScene_3",  "CutScene_4",   "CutScene_5",
+                                         "PirateSwamp", "AnimCut",      "StartAnimCut"};
   EXPECT_EQ(engine::Screen::sleepTimeout(), kUntouched);
   // Each scene entered from another one, so no switch goes to the scene already shown.
   for (const auto& [scene, name] : EnumNames<Scenes>::members) {

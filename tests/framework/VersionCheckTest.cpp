@@ -47,14 +47,22 @@ TEST(VersionTextTest, VersionsCompareComponentByComponentAsNumbers) {
     bool newer;
   };
   const Case cases[] = {
-      {"1.2.4", "1.2.3", true},       {"1.2.3", "1.2.4", false},
-      {"1.3.0", "1.2.10", true},      {"1.2.10", "1.3.0", false},
-      {"1.2.10", "1.2.9", true},      {"2.0", "1.99.99", true},
-      {"1.2", "1.2.0", false},        {"1.2.0.1", "1.2", true},
-      {"1.2.3", "1.2.3", false},      {"1.2.3-beta", "1.2.2", true},
-      {"", "1.0", false},             {"1.0", "", false},
-      {"Varies with device", "1.0", false}, {"1..2", "1.0", false},
-      {"-1", "0", false},             {"4294967296", "1", false},
+      {"1.2.4", "1.2.3", true},
+      {"1.2.3", "1.2.4", false},
+      {"1.3.0", "1.2.10", true},
+      {"1.2.10", "1.3.0", false},
+      {"1.2.10", "1.2.9", true},
+      {"2.0", "1.99.99", true},
+      {"1.2", "1.2.0", false},
+      {"1.2.0.1", "1.2", true},
+      {"1.2.3", "1.2.3", false},
+      {"1.2.3-beta", "1.2.2", true},
+      {"", "1.0", false},
+      {"1.0", "", false},
+      {"Varies with device", "1.0", false},
+      {"1..2", "1.0", false},
+      {"-1", "0", false},
+      {"4294967296", "1", false},
   };
   for (const Case& c : cases)
     EXPECT_EQ(VersionText::IsNewer(c.candidate, c.base), c.newer)
@@ -68,19 +76,18 @@ class VersionCheckTest : public testing_support::PlayerTest {
   VersionCheckTest() {
     RegisterFrameworkTemplates();
     player().application().version = "1.2.3";
-    AnalyticsManager::OnLogEvent += [this](const std::string& name,
-                                           const std::optional<AnalyticsManager::Fields>& fields) {
-      if (name != "VersionApplication" || !fields) return;
-      events_.push_back(std::get<std::string>(fields->at("message")));
-    };
+    AnalyticsManager::OnLogEvent +=
+        [this](const std::string& name, const std::optional<AnalyticsManager::Fields>& fields) {
+          if (name != "VersionApplication" || !fields) return;
+          events_.push_back(std::get<std::string>(fields->at("message")));
+        };
   }
   // A stored newer version first seen `days` ago.
   void SeenDaysAgo(int days) {
     PlayerPrefs::SetString(kStored, "1.3.0");
     Utils::SetCurrentTimeToPref(kFirstSeen);
     const int64_t now = std::stoll(PlayerPrefs::GetString(kFirstSeen));
-    const auto ago = std::chrono::duration_cast<std::chrono::microseconds>(
-        std::chrono::days(days));
+    const auto ago = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::days(days));
     PlayerPrefs::SetString(kFirstSeen, std::to_string(now - ago.count()));
   }
   void Tap(const std::string& name) {
@@ -137,8 +144,8 @@ TEST_F(VersionCheckTest, OnlyAStoredLaterVersionMakesAnUpdateAvailable) {
     const char* stored;
     bool available;
   };
-  for (const Case c : {Case{"0", false}, Case{"-1", false}, Case{"", false},
-                       Case{"1.2.3", false}, Case{"1.2.2", false}, Case{"1.10.0", true}}) {
+  for (const Case c : {Case{"0", false}, Case{"-1", false}, Case{"", false}, Case{"1.2.3", false},
+                       Case{"1.2.2", false}, Case{"1.10.0", true}}) {
     SCOPED_TRACE(c.stored);
     PlayerPrefs::SetString(kStored, c.stored);
     EXPECT_EQ(CheckVersionModule::IsAvailableUpdateApp(), c.available);
@@ -206,8 +213,8 @@ class StorePageTest : public VersionCheckTest {
     CheckVersionModule::allow_loopback_http = true;
   }
   static std::string Page(const std::string& version) {
-    return "<html><div class=\"row\"><div>Current Version</div><span class=\"v\"><div>" +
-           version + "</div></span></div></html>";
+    return "<html><div class=\"row\"><div>Current Version</div><span class=\"v\"><div>" + version +
+           "</div></span></div></html>";
   }
   // Reads the page to its end (bounded in wall time: the transfer runs on the real clock).
   void Read() {

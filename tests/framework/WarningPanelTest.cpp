@@ -68,8 +68,9 @@ TEST_F(WarningPanelTest, TheBoxShowsOnlyWhatWasSetAndItsButtonsRunTheirActions) 
   EXPECT_FALSE(box->cancel_button->gameObject()->activeSelf());
   EXPECT_FALSE(box->toggle->gameObject()->activeSelf());
 
-  box->SetTitle("Title")->OnAccept([&] { ran.push_back("accept"); }, false)->OnCancel(
-      [&] { ran.push_back("cancel"); }, false);
+  box->SetTitle("Title")
+      ->OnAccept([&] { ran.push_back("accept"); }, false)
+      ->OnCancel([&] { ran.push_back("cancel"); }, false);
   EXPECT_TRUE(box->tigle_text->gameObject()->activeSelf());
   Tap("Yes");
   Tap("No");
@@ -144,7 +145,8 @@ TEST_F(WarningPanelTest, ACountdownClosesTheBoxInRealTimeAlsoWhilePaused) {
 TEST_F(WarningPanelTest, TheCheckBoxStartsAtItsValueUnheardAndReportsItsState) {
   WarningPanel* box = WarningPanel::Show("m", true, false);
   std::vector<bool> heard;
-  box->SetToggle("Wi-Fi only", [&](bool on) { heard.push_back(on); }, true);
+  box->SetToggle(
+      "Wi-Fi only", [&](bool on) { heard.push_back(on); }, true);
   player().Step();
   bool value = false;
   ASSERT_TRUE(box->TryGetToggleValue(value));
@@ -166,8 +168,10 @@ TEST_F(WarningPanelTest, TheCheckBoxStartsAtItsValueUnheardAndReportsItsState) {
 
 TEST_F(WarningPanelTest, ATapOnThePicturePressesTheAcceptButton) {
   int accepted = 0;
-  WarningPanel::Show(true, false)->SetImage("coin")->SetImage("coin")->OnAccept([&] { ++accepted; },
-                                                                              false);
+  WarningPanel::Show(true, false)
+      ->SetImage("coin")
+      ->SetImage("coin")
+      ->OnAccept([&] { ++accepted; }, false);
   player().Step();
   Tap("Image");
   EXPECT_EQ(accepted, 1);
@@ -313,8 +317,8 @@ class WarningPanelWithoutTemplateTest : public WarningPanelTest {
 
 TEST_F(WarningPanelWithoutTemplateTest, ABareStandInShowsNothingAndGoesAtOnceWhenClosed) {
   engine::Ref<WarningPanel> box = WarningPanel::ShowPleaseWait(true, true);
-  EXPECT_TRUE(log_.Contains(LogLevel::Error,
-                            "Kelvo.WarningPanel: Prefab not found to path WarningPanel"));
+  EXPECT_TRUE(
+      log_.Contains(LogLevel::Error, "Kelvo.WarningPanel: Prefab not found to path WarningPanel"));
   EXPECT_TRUE(box->is_empty_prefab);
   EXPECT_TRUE(ServiceContainer::IsContainer(box->gameObject()));
   box->SetTitle("t")->SetMessage("m")->SetToggle("x", nullptr, true);

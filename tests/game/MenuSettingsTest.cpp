@@ -42,7 +42,10 @@ class MenuSettingsTest : public testing_support::PlayerTest {
     Kelvo::SceneManagement::SceneLoaderBase::SetStartScene("MainMenu");
     player().Boot();
     ASSERT_TRUE(player().RunUntil(
-        [] { return !SceneLoader::IsLoadingLevel() && SceneLoader::GetCurrentScene() == Scenes::MainMenu; },
+        [] {
+          return !SceneLoader::IsLoadingLevel() &&
+                 SceneLoader::GetCurrentScene() == Scenes::MainMenu;
+        },
         10));
     player().RunFor(0.5f);
   }
