@@ -16,12 +16,15 @@
 #include "framework/buffer/BufferConsts.h"
 #include "framework/buffer/BufferManager.h"
 #include "game/board/TreasureValue.h"
+#include "game/duel/DuelTurn.h"
 #include "game/levels/FootprintMasks.h"
 #include "game/levels/JsonLvl.h"
 
 template <typename Cell, typename Stone>
 class DuelBoard : public engine::Component {
  public:
+  // The scene's running duel, handed to every cell the board makes.
+  engine::Ref<DuelContext> Context;
   engine::Vector2 StartGeneratePos;
   float Offset = 0;
   Index SizeField{6, 12};
@@ -46,6 +49,7 @@ class DuelBoard : public engine::Component {
         Cell* cell = go->AddComponent<Cell>();
         cell->Assemble();
         cell->Index = {i, j};
+        cell->Context = Context;
         board.push_back(cell);
         go->transform()->localPosition = {p.x, p.y, 0};
         go->transform()->localScale = engine::Vector3::one();

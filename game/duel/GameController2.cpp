@@ -16,12 +16,11 @@
 #include "framework/scenes/SceneLoaderBase.h"
 #include "framework/scenes/Scenes.h"
 #include "game/board/LevelBuilder2.h"
-#include "game/cells/HoleController2.h"
 #include "game/dice/Dice.h"
+#include "game/dice/ThrowDie.h"
 #include "game/duel/Bar.h"
 #include "game/hero/RuvoController2.h"
 #include "game/host/PumbleGame.h"
-#include "game/pieces/TreasureController2.h"
 #include "game/pirate/Pirate.h"
 #include "game/pirate/PirateLine.h"
 #include "game/scale/Libra.h"
@@ -46,91 +45,25 @@ engine::Vector3 PositionOf(const engine::Component* c) {
   return c ? c->transform()->position() : engine::Vector3{};
 }
 
-engine::Vector3 RuvoBarPosition() {
-  return GameController2::instance ? PositionOf(GameController2::instance->RuvoBar.get())
-                                   : engine::Vector3{};
-}
-
-engine::Vector3 PirateBarPosition() {
-  return GameController2::instance ? PositionOf(GameController2::instance->PirateBar.get())
-                                   : engine::Vector3{};
-}
-
 }  // namespace
 
 int GameController2::CountTreasure() const { return Builder ? Builder->CountTreasure : 0; }
 
 void GameController2::Awake() {
-  instance = this;
+  if (!Context) Context = GetComponent<DuelContext>();
+  if (!Context) Context = gameObject()->AddComponent<DuelContext>();
   RegisterMethod("SayHintsHP5", [this] { SayHintsHP5(); });
   RegisterMethod("SayHintsHP6", [this] { SayHintsHP6(); });
+}
 
-  // The board's pieces and the dice reach the running duel through these while it lives.
-  HoleController2::ShovelCount = [] { return instance ? instance->ShovelCount() : 0; };
-  HoleController2::Use1Shovel = [] {
-    if (instance) instance->Use1Shovel();
-  };
-  HoleController2::RuvoBarPosition = RuvoBarPosition;
-  HoleController2::PirateBarPosition = PirateBarPosition;
-  using Piece = TreasureController2;
-  Piece::DigUpTreasure = [](bool isRuvoDig) {
-    if (instance) instance->DigUpTreasure(isRuvoDig);
-  };
-  Piece::DugUpCoin = [](bool isRuvoDig) {
-    if (instance) instance->DugUpCoin(isRuvoDig);
-  };
-  Piece::SayTreasure = [](bool isRuvoDig) {
-    if (!instance) return;
-    if (isRuvoDig)
-      instance->SayTreasureHP();
-    else
-      instance->SayTreasurePR();
-  };
-  Piece::SlotPosition = [](Piece::MyType type, bool isRuvoDig) {
-    if (!instance) return engine::Vector3{};
-    if (type == Piece::MyType::ShovelBonus)
-      return isRuvoDig ? RuvoBarPosition() : PirateBarPosition();
-    return PositionOf(isRuvoDig ? instance->LibraRuvo.get() : instance->LibraPirate.get());
-  };
-  Piece::AddTween = [](engine::TweenHandle tween) {
-    if (instance) instance->AddTween(std::move(tween));
-  };
-  Libra::SayLibraHP = [] {
-    if (instance) instance->SayLibraHP();
-  };
-  Libra::SayLibraPR = [] {
-    if (instance) instance->SayLibraPR();
-  };
-  Dice::Controller = {
-      .GetMass = [] { return instance ? instance->GetMass() : std::pair<float, float>{}; },
-      .RuvoBarPosition = RuvoBarPosition,
-      .PirateBarPosition = PirateBarPosition,
-      .AddShovelToBar =
-          [] {
-            if (instance) instance->AddShovelToBar();
-          },
-      .AddPirateShovel =
-          [] {
-            if (instance && instance->Pirate) instance->Pirate->AddShovel();
-          },
-  };
+void GameController2::OnEnable() {
+  instance = this;
+  Context->Take(this);
 }
 
 void GameController2::OnDisable() {
-  if (instance != this) return;
-  instance = nullptr;
-  HoleController2::ShovelCount = nullptr;
-  HoleController2::Use1Shovel = nullptr;
-  HoleController2::RuvoBarPosition = nullptr;
-  HoleController2::PirateBarPosition = nullptr;
-  TreasureController2::DigUpTreasure = nullptr;
-  TreasureController2::DugUpCoin = nullptr;
-  TreasureController2::SayTreasure = nullptr;
-  TreasureController2::SlotPosition = nullptr;
-  TreasureController2::AddTween = nullptr;
-  Libra::SayLibraHP = nullptr;
-  Libra::SayLibraPR = nullptr;
-  Dice::Controller = {};
+  if (instance == this) instance = nullptr;
+  if (Context) Context->Drop(this);
 }
 
 void GameController2::Start() { StartCoroutine(Opening()); }
@@ -179,12 +112,7 @@ void GameController2::ShowPictures() {
 void GameController2::CastDie() {
   heroMarking_ = true;
   markedThisTurn_ = false;
-  engine::GameObject* die = engine::Resources::Instantiate(Dice);
-  if (!die) {
-    engine::Log::Error("GameController2: no die template \"" + Dice + "\"");
-    return;
-  }
-  if (auto* cast = die->GetComponent<::Dice>()) cast->Cast(true);
+  ThrowDie<::Dice>(Context, true, "GameController2");
 }
 
 void GameController2::Use1Shovel() {
@@ -264,6 +192,20 @@ engine::Routine GameController2::CheckFly() {
 void GameController2::AddShovelToBar() {
   if (heroMarking_) ++shovelCount_;
 }
+
+void GameController2::AddPirateShovel() {
+  if (Pirate) Pirate->AddShovel();
+}
+
+engine::Vector3 GameController2::BarPosition(bool isRuvo) const {
+  return PositionOf(isRuvo ? RuvoBar.get() : PirateBar.get());
+}
+
+engine::Vector3 GameController2::PanPosition(bool isRuvo) const {
+  return PositionOf(isRuvo ? LibraRuvo.get() : LibraPirate.get());
+}
+
+PumbleGame* GameController2::Host() const { return Pumble.get(); }
 
 void GameController2::AddTween(engine::TweenHandle tween) { flyToSlot.push_back(std::move(tween)); }
 

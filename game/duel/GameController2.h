@@ -14,6 +14,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/duel/DuelTurn.h"
 
 class Bar;
 class Libra;
@@ -22,14 +23,18 @@ class Pirate;
 class PumbleGame;
 class RuvoController2;
 
-class GameController2 : public engine::Component {
+class GameController2 : public engine::Component, public DuelTurn {
  public:
   static constexpr float timeInvokeHints5 = 10;
   static constexpr float timeInvokeHints6 = 4;
 
-  // The running beach duel; none outside "Game2".
+  // The enabled beach duel; none outside "Game2". The duel's pieces reach it through their
+  // scene's context, not through this.
   static GameController2* instance;
 
+  // This scene's context, which the controller takes while enabled; unless the scene gives
+  // one, found on or added to the controller's object when it wakes.
+  engine::Ref<DuelContext> Context;
   engine::Ref<engine::Image> BackgroundVisible;
   engine::Ref<engine::Image> VisibleImageLvl;
   engine::Ref<RuvoController2> Ruvo;
@@ -60,33 +65,39 @@ class GameController2 : public engine::Component {
   int moves = 0;
   bool OnceMore = false;
 
-  int ShovelCount() const { return shovelCount_; }
+  int ShovelCount() const override { return shovelCount_; }
   // (hero's score, pirate's score).
-  std::pair<float, float> GetMass() const {
+  std::pair<float, float> GetMass() const override {
     return {static_cast<float>(digTreasureRuvo), static_cast<float>(digTreasurePirate)};
   }
   // Points of the level, raised by the builder for every piece it places.
   int CountTreasure() const;
 
   // A cell the child marked, which it does only while a shovel is left.
-  void Use1Shovel();
+  void Use1Shovel() override;
   void Dig();
-  void RuvoFinishDig();
+  void RuvoFinishDig() override;
   // Started by the pirate on its own object when its run is over.
-  engine::Routine PirateFinishDig();
+  engine::Routine PirateFinishDig() override;
   // A hero's die icon landed on the bar; counted only while the child is marking.
-  void AddShovelToBar();
-  void AddTween(engine::TweenHandle tween);
-  void DigUpTreasure(bool isRuvoDig);
-  void DugUpCoin(bool isRuvoDig);
-  void SayTreasureHP();
-  void SayTreasurePR();
-  void SayLibraHP();
-  void SayLibraPR();
+  void AddShovelToBar() override;
+  void AddPirateShovel() override;
+  engine::Vector3 BarPosition(bool isRuvo) const override;
+  engine::Vector3 PanPosition(bool isRuvo) const override;
+  void AddTween(engine::TweenHandle tween) override;
+  void DigUpTreasure(bool isRuvoDig) override;
+  void DugUpCoin(bool isRuvoDig) override;
+  void SayTreasureHP() override;
+  void SayTreasurePR() override;
+  void SayLibraHP() override;
+  void SayLibraPR() override;
+  PumbleGame* Host() const override;
+  const std::string& DieTemplate() const override { return Dice; }
   void GetDigOncemore();
   bool CheckGameOver();
 
   void Awake() override;
+  void OnEnable() override;
   void Start() override;
   void Update() override;
   void OnDisable() override;

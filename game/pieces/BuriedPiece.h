@@ -1,7 +1,7 @@
 // What every buried piece shares, in the dig mode and in the duels: a footprint mask around its
 // anchor cell, the distinct cells dug so far, the first-time explanation of a bonus, and the
-// flight to its slot that pays the reward on landing. `Piece` names its turn controller's
-// flight registry (`AddTween`); `Cell` is the variant's board cell.
+// flight to its slot that pays the reward on landing. `Piece` hands each flight to its turn
+// (`RegisterFlight`); `Cell` is the variant's board cell.
 #pragma once
 
 #include <algorithm>
@@ -58,7 +58,7 @@ class BuriedPiece : public engine::Component {
                       if (self->callback) self->callback();
                       engine::Object::Destroy(self->gameObject());
                     });
-    if (Piece::AddTween) Piece::AddTween(move);
+    static_cast<Piece*>(this)->RegisterFlight(move);
   }
 
  protected:
