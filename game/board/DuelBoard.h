@@ -20,22 +20,32 @@
 #include "game/levels/FootprintMasks.h"
 #include "game/levels/JsonLvl.h"
 
-template <typename Cell, typename Stone>
-class DuelBoard : public engine::Component {
+// What the turn controllers ask of either duel's board.
+class DuelBoardBase : public engine::Component {
  public:
   // The scene's running duel, handed to every cell the board makes.
   engine::Ref<DuelContext> Context;
+  // The level's total; the turn controller ends the duel when the scores reach it.
+  int CountTreasure = 0;
+  // The level's background and picture, which the turn controller shows.
+  Background Back = Background::Back1;
+  ImageForLvl ImageLvl = ImageForLvl::None;
+
+  // Reads the current level's file and lays out its board.
+  virtual void Load() = 0;
+  // The cells that can still be marked at some time in the level.
+  virtual int CanDigHole() const = 0;
+};
+
+template <typename Cell, typename Stone>
+class DuelBoard : public DuelBoardBase {
+ public:
   engine::Vector2 StartGeneratePos;
   float Offset = 0;
   Index SizeField{6, 12};
   int Level = 0;
   // Every cell, row by row from row 0, by rising column within a row.
   std::vector<engine::Ref<Cell>> board;
-  // The level's total; the turn controller ends the duel when the scores reach it.
-  int CountTreasure = 0;
-  // The level's background and picture, which the turn controller shows.
-  Background Back = Background::Back1;
-  ImageForLvl ImageLvl = ImageForLvl::None;
 
   void Generate() {
     board.clear();
@@ -74,7 +84,7 @@ class DuelBoard : public engine::Component {
     return found;
   }
 
-  int CanDigHole() const {
+  int CanDigHole() const override {
     int n = 0;
     for (const auto& cell : board) n += cell && cell->CanMarkSometime();
     return n;
