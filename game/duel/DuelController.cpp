@@ -6,13 +6,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "framework/buffer/BufferConsts.h"
 #include "framework/buffer/BufferManager.h"
 #include "framework/scenes/SceneLoaderBase.h"
 #include "framework/scenes/Scenes.h"
 #include "game/board/DuelBoard.h"
 #include "game/duel/Bar.h"
+#include "game/duel/DuelPrefs.h"
 #include "game/host/PumbleGame.h"
 #include "game/pirate/PirateLine.h"
 #include "game/scale/Libra.h"
@@ -72,8 +72,7 @@ engine::Routine DuelController::Opening() {
   }
   digTreasureRuvo = 0;
   digTreasurePirate = 0;
-  if (engine::PlayerPrefs::GetInt("shovelCountPirat") == 0)
-    engine::PlayerPrefs::SetInt("shovelCountPirat", 4);
+  if (DuelPrefs::kPirateShovels.GetInt() == 0) DuelPrefs::kPirateShovels.SetInt(4);
   SetGoInteractable(false);
   if (DuelBoardBase* b = board()) {
     b->Load();
@@ -262,13 +261,10 @@ bool DuelController::CheckGameOver() {
                                                            : 0;
   BufferManager::SetVar(Vars::WinStatus, status);
   const int level = BufferManager::GetVar<int>(Vars::CurrentLevel);
-  const std::string bestKey = "bestMove" + std::to_string(level);
-  const float best = engine::PlayerPrefs::GetFloat(bestKey);
-  if (moves < best || best == 0) engine::PlayerPrefs::SetFloat(bestKey, static_cast<float>(moves));
-  if (engine::PlayerPrefs::GetInt("openLvl") < level + 1 && status == 1) {
-    engine::PlayerPrefs::SetInt("openLvl", level + 1);
-    engine::PlayerPrefs::Save();
-  }
+  const Preference best = DuelPrefs::kBestMove.Of(std::to_string(level));
+  if (moves < best.GetFloat() || best.GetFloat() == 0) best.SetFloat(static_cast<float>(moves));
+  if (DuelPrefs::kOpenLevel.GetInt() < level + 1 && status == 1)
+    DuelPrefs::kOpenLevel.SetInt(level + 1);
   engine::Log::Debug("game over");
   StartCoroutine(SwitchToGameOver());
   return true;

@@ -18,6 +18,7 @@
 #include "game/dice/DiceShovel.h"
 #include "game/dice/DieTemplate.h"
 #include "game/duel/Bar.h"
+#include "game/duel/DuelPrefs.h"
 #include "game/duel/GameController2.h"
 #include "game/duel/GoButton.h"
 #include "game/duel/HandTutorial.h"
@@ -152,7 +153,7 @@ void BuildGame2Scene(engine::Scene&) {
   hand->SetActive(false);
   auto* tutorial = At("HandTutorial", {0, 0, 0})->AddComponent<HandTutorial>();
   tutorial->HandObj = hand;
-  tutorial->PrefsKey = "tutorialGame2";
+  tutorial->PrefsKey = DuelPrefs::kBeachHand;
 
   auto* controller = GameObject::Create("GameController2")->AddComponent<GameController2>();
   controller->Context = context;

@@ -6,11 +6,11 @@
 #include "audio/StreamGroup.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/Random.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "game/board/LevelBuilder3.h"
 #include "game/cannon/Cannon.h"
 #include "game/dice/Dice3.h"
 #include "game/dice/ThrowDie.h"
+#include "game/duel/DuelPrefs.h"
 #include "game/hero/RuvoController3.h"
 #include "game/pirate/Pirate3.h"
 
@@ -51,12 +51,12 @@ DuelBoardBase* GameController3::board() const { return Builder.get(); }
 // die as the line starts.
 engine::Routine GameController3::Greeting() {
   co_yield engine::WaitForSeconds(1.3f);
-  if (engine::PlayerPrefs::GetInt("hasBenSea") != 0) {
+  if (DuelPrefs::kHeardSea.GetInt() != 0) {
     CastDie();
     co_yield engine::WaitForSeconds(Say("hp - 36"));
     InviteFirstMark();
   } else {
-    engine::PlayerPrefs::SetInt("hasBenSea", 1);
+    DuelPrefs::kHeardSea.SetInt(1);
     co_yield engine::WaitForSeconds(Say("hp - 37") + 0.1f);
     co_yield engine::WaitForSeconds(Say("hp - 36"));
     InviteFirstMark();

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Random.h"
-#include "engine/storage/PlayerPrefs.h"
+#include "game/hero/WardrobePrefs.h"
 #include "game/duel/Hints.h"
 
 void PumbleMainMenu::Awake() {
@@ -14,7 +14,7 @@ void PumbleMainMenu::Awake() {
 
 void PumbleMainMenu::Start() {
   // The costume the wardrobe stored for the host (owner name "Pumble").
-  const std::string skin = engine::PlayerPrefs::GetString("clothes:wear:Pumble");
+  const std::string skin = WardrobePrefs::kWorn.Of("Pumble").GetString();
   if (!skin.empty() && Animator) Animator->skeleton().SetSkin(skin);
   Invoke("Say", 2);
 }

@@ -15,8 +15,8 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
+#include "game/Preference.h"
 #include "game/host/PumbleGame.h"
 #include "game/levels/ArrayLayout.h"
 #include "game/levels/Index.h"
@@ -95,23 +95,20 @@ class BuriedPiece : public engine::Component {
     BigHole->transform()->SetParent(transform()->parent());
   }
 
-  // Flies at once, unless the preference `hintKey` is still 0 and there is a host: then the key
-  // is set, the host speaks `line`, and the flight starts when the host is done with the line.
-  void FlyAfterFirstExplanation(PumbleGame* host, const char* hintKey, const char* line,
+  // Flies at once, unless the preference `heard` is still 0 and there is a host: then it is
+  // set, the host speaks `line`, and the flight starts when the host is done with the line.
+  void FlyAfterFirstExplanation(PumbleGame* host, const Preference& heard, const char* line,
                                 engine::Vector3 to) {
-    if (!host || engine::PlayerPrefs::GetInt(hintKey) != 0) {
+    if (!host || heard.GetInt() != 0) {
       MoveToSlot(to);
       return;
     }
-    engine::PlayerPrefs::SetInt(hintKey, 1);
+    heard.SetInt(1);
     StartCoroutine(FlyAfter(host->Speak(line), to));
   }
 
-  // A bonus shovel's reward: one more of the preference `key`, kept at once.
-  static void AddOneTo(const char* key) {
-    engine::PlayerPrefs::SetInt(key, engine::PlayerPrefs::GetInt(key) + 1);
-    engine::PlayerPrefs::Save();
-  }
+  // A bonus's reward: one more of the preference `count`.
+  static void AddOneTo(const Preference& count) { count.SetInt(count.GetInt() + 1); }
 
   // The reward handed over when the flight lands.
   std::function<void()> callback;

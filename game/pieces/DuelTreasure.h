@@ -10,6 +10,7 @@
 #include "game/levels/ArrayLayout.h"
 #include "game/levels/LevelEnums.h"
 #include "game/pieces/BuriedPiece.h"
+#include "game/pieces/PiecePrefs.h"
 
 template <typename Piece, typename Cell>
 class DuelTreasure : public BuriedPiece<Piece, Cell> {
@@ -60,9 +61,10 @@ class DuelTreasure : public BuriedPiece<Piece, Cell> {
                                         : turn->PanPosition(isRuvoDig);
     if (_Type == MyType::ShovelBonus) {
       this->callback = [isRuvoDig] {
-        Base::AddOneTo(isRuvoDig ? "shovelCount" : "shovelCountPirat");
+        Base::AddOneTo(isRuvoDig ? PiecePrefs::kShovels : PiecePrefs::kPirateShovels);
       };
-      this->FlyAfterFirstExplanation(turn ? turn->Host() : nullptr, "hintsS", "hp - 18", to);
+      this->FlyAfterFirstExplanation(turn ? turn->Host() : nullptr, PiecePrefs::kHeardShovel,
+                                     "hp - 18", to);
     } else {
       // The reward goes to whichever duel runs when the flight lands.
       const bool coin = _Type == MyType::Coin;

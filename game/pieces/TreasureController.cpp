@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "game/cells/HoleController.h"
+#include "game/pieces/PiecePrefs.h"
 
 TreasureController* TreasureController::Create(HoleController* anchor, TypeTreasure type,
                                                const ArrayLayout& map, Rotation rotation) {
@@ -44,11 +45,12 @@ void TreasureController::DigUp() {
     MoveToSlot(slot(Slot::CoinText));
     if (Shiny) Shiny->Play();
   } else if (dynamic_cast<DiamondShovelBonus*>(this)) {
-    callback = [] { AddOneTo("diamondShovel"); };
-    FlyAfterFirstExplanation(host, "hintsDS", "hp - 17", slot(Slot::DiamondShovelText));
+    callback = [] { AddOneTo(PiecePrefs::kDiamondShovels); };
+    FlyAfterFirstExplanation(host, PiecePrefs::kHeardDiamondShovel, "hp - 17",
+                             slot(Slot::DiamondShovelText));
   } else if (dynamic_cast<ShovelBonus*>(this)) {
-    callback = [] { AddOneTo("shovelCount"); };
-    FlyAfterFirstExplanation(host, "hintsS", "hp - 18", slot(Slot::ShovelText));
+    callback = [] { AddOneTo(PiecePrefs::kShovels); };
+    FlyAfterFirstExplanation(host, PiecePrefs::kHeardShovel, "hp - 18", slot(Slot::ShovelText));
   } else {
     callback = [context] {
       if (DigTurn* landed = DigContext::RunningIn(context)) landed->DigUpTreasure();

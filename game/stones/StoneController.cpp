@@ -6,11 +6,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
 #include "framework/services/DelayedCallHandler.h"
 #include "game/host/PumbleGame.h"
 #include "game/stones/DiamondShovelUseDialog.h"
+#include "game/stones/StonePrefs.h"
 
 StoneController* StoneController::Create(HoleController* anchor, const ArrayLayout& map,
                                          Rotation rotation) {
@@ -124,7 +124,7 @@ void StoneController::CrashStone() {
 void StoneController::DestroyStone() { engine::Object::Destroy(gameObject()); }
 
 void StoneController::ShowHintsDig() {
-  if (engine::PlayerPrefs::GetInt("hintsStone") != 0) return;
+  if (StonePrefs::kHeardStone.GetInt() != 0) return;
   // The border is copied: the explanation goes on even when the stone has gone meanwhile.
   Kelvo::DelayedCallHandler::Invoke(
       this,
@@ -135,7 +135,7 @@ void StoneController::ShowHintsDig() {
         host->Speak("hp - 14", [cells] {
           for (const auto& cell : cells)
             if (cell) cell->ShowHintsDig();
-          engine::PlayerPrefs::SetInt("hintsStone", 1);
+          StonePrefs::kHeardStone.SetInt(1);
         });
       },
       3);
