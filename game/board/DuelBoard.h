@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -13,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/storage/Resources.h"
 #include "framework/buffer/BufferConsts.h"
 #include "framework/buffer/BufferManager.h"
 #include "game/board/TreasureValue.h"
@@ -46,6 +48,9 @@ class DuelBoard : public DuelBoardBase {
   int Level = 0;
   // Every cell, row by row from row 0, by rising column within a row.
   std::vector<engine::Ref<Cell>> board;
+  // Template name of the moving board that some levels set. A duel has no use for it: it lies
+  // out of the way below the board, at the top level of the scene, and never covers a cell.
+  std::string BigBoard;
 
   void Generate() {
     board.clear();
@@ -131,6 +136,11 @@ class DuelBoard : public DuelBoardBase {
       PlaceTreasures(*lvl, *masks);
       PlaceStones(*lvl, *masks);
     }
+    if (!lvl->interfere.empty())
+      engine::Log::Warning(
+          fmt::format("DuelBoard: level {} lists {} field critters; the duels place none yet",
+                      Level, lvl->interfere.size()));
+    if (lvl->hasBoard) PlaceBigBoard();
     return true;
   }
 
@@ -187,6 +197,20 @@ class DuelBoard : public DuelBoardBase {
         stone->HoleUnderMe.push_back(cell);
       }
     }
+  }
+
+  // Centred under the board, a whole pitch below its lowest row's cells.
+  void PlaceBigBoard() {
+    engine::GameObject* big = engine::Resources::Instantiate(BigBoard);
+    if (!big) {
+      engine::Log::Error(fmt::format(
+          "DuelBoard: level {} sets the big board, but the scene has no template \"{}\" for it",
+          Level, BigBoard));
+      return;
+    }
+    const float middle = StartGeneratePos.x + Offset * static_cast<float>(SizeField.y - 1) / 2;
+    const float below = StartGeneratePos.y - Offset * static_cast<float>(SizeField.x + 1);
+    big->transform()->set_position(transform()->TransformPoint({middle, below, 0}));
   }
 
   // The active cells at `anchor` + each offset; empty when any of them is missing.

@@ -7,7 +7,11 @@
 void HoleController3::Assemble() {
   AnimatedChild = engine::GameObject::Create("AnimatedChild", transform())->transform();
   Box = Part<engine::Image>("Box", AnimatedChild.get());
+  Box->sprite = "sea_box";
   AssembleShared(AnimatedChild.get());
+  ImageCros->sprite = "cell_cross";
+  Hole->sprite = "sea_box_broken";
+  HoleWithTreasure->sprite = "sea_box_treasure";
   gameObject()->AddComponent<engine::Animator>()->AddState("Waving", {.loop = true});
 }
 
