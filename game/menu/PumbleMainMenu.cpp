@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/core/Random.h"
-#include "game/hero/WardrobePrefs.h"
 #include "game/duel/Hints.h"
+#include "game/hero/WardrobePrefs.h"
 
 void PumbleMainMenu::Awake() {
   // Called by name after a delay, so a menu that goes first drops them.
