@@ -1,5 +1,9 @@
-// Cost of one frame of a scene whose objects each have an updating component and a
-// routine that waits; the budget is 100 us a frame at 1,000 objects, flat per object.
+// Cost of one frame of a scene whose objects mix components as a level does: each has data
+// that runs nothing, an updating component and a routine that waits; some follow others late
+// in the frame, a few step with physics time. The budget is 100 us a frame at 1,000 objects,
+// and the cost per object stays flat as the scene grows. At 10,000 objects the heap spans
+// more pages than the TLB covers; GLIBC_TUNABLES=glibc.malloc.hugetlb=1 takes the
+// page-table walks out of the figure.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -10,9 +14,23 @@
 
 namespace {
 
+struct Cargo : engine::Component {
+  int coins = 0;
+  float weight = 1.0f;
+};
+
 struct Spinner : engine::Component {
   float angle = 0;
   void Update() override { transform()->localEulerAngles.z = angle += 1.0f; }
+};
+
+struct Follower : engine::Component {
+  engine::Transform* target = nullptr;
+  void LateUpdate() override { transform()->localPosition = target->localPosition; }
+};
+
+struct Drifter : engine::Component {
+  void FixedUpdate() override { transform()->localPosition.x += 0.01f; }
 };
 
 engine::Routine Waiting() {
@@ -24,9 +42,14 @@ void BM_Frame(benchmark::State& state) {
   engine::Player player({.dataDir = dataDir.string()});
   const int objects = static_cast<int>(state.range(0));
   engine::SceneCatalog::Register("Bench", [objects](engine::Scene&) {
+    engine::Transform* previous = nullptr;
     for (int i = 0; i < objects; ++i) {
       auto* go = engine::GameObject::Create("obj");
+      go->AddComponent<Cargo>();
       go->AddComponent<Spinner>();
+      if (previous && i % 4 == 0) go->AddComponent<Follower>()->target = previous;
+      if (i % 8 == 0) go->AddComponent<Drifter>();
+      previous = go->transform();
     }
   });
   player.scenes().LoadNow("Bench", engine::LoadSceneMode::Single);
@@ -35,8 +58,8 @@ void BM_Frame(benchmark::State& state) {
   player.Step();
   for (auto _ : state) player.Step();
   state.counters["ns_per_object"] = benchmark::Counter(
-      static_cast<double>(objects), benchmark::Counter::kIsIterationInvariantRate |
-                                        benchmark::Counter::kInvert);
+      static_cast<double>(objects),
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   std::filesystem::remove_all(dataDir);
 }
 

@@ -4,19 +4,23 @@
 #include "engine/core/SceneCatalog.h"
 #include "framework/FrameworkStartup.h"
 #include "framework/FrameworkTemplates.h"
+#include "game/duel/Game3Scene.h"
 #include "game/map/MapScene.h"
 #include "game/menu/MainMenuScene.h"
 #include "game/scenes/GameScenes.h"
+#include "game/story/BeachStoryScenes.h"
+#include "game/story/SeaStoryScenes.h"
 #include "game/story/StartAnimCutScene.h"
-#include "game/story/StoryStandIns.h"
 
 void InstallGame() {
   Kelvo::RegisterFrameworkStartup();
   Kelvo::ADS::RegisterAdsStartup();
   Kelvo::RegisterFrameworkTemplates();
   Kelvo::RegisterGameScenes();
+  engine::SceneCatalog::Register("Game3", BuildGame3Scene);
   engine::SceneCatalog::Register("MainMenu", BuildMainMenuScene);
   engine::SceneCatalog::Register("StartAnimCut", BuildStartAnimCutScene);
   engine::SceneCatalog::Register("Map", BuildMapScene);
-  RegisterStoryStandIns();
+  RegisterSeaStoryScenes();
+  RegisterBeachStoryScenes();
 }

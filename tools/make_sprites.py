@@ -206,6 +206,12 @@ RACCOON = {
     "fur": "#A49A92", "fur_shade": "#7D736C", "belly": "#EDE6DE", "hands": "#5E5650",
     "cloth": PURPLE, "cloth_shade": PURPLE_SHADE,
 }
+# The pirates' sailor in the story scenes: a ginger cat in the crew's purple.
+CAT = {
+    "fur": "#F2A65A", "fur_shade": "#D9823A", "belly": "#FCE3C4", "hands": "#E8955A",
+    "cloth": PURPLE, "cloth_shade": PURPLE_SHADE,
+}
+SPECIES = {"mole": HERO, "raccoon": RACCOON, "cat": CAT}
 
 # Hand targets, in the frame, for each arm preset (left arm, right arm as seen).
 ARMS = {
@@ -226,6 +232,13 @@ ARMS = {
     "knees": ((46, 154), (94, 154)),
     "rise": ((30, 120), (110, 120)),
     "swing_left": ((74, 92), (106, 96)),
+    "glass": ((84, 78), (104, 68)),
+    "glass_down": ((36, 150), (112, 132)),
+    "brow": ((36, 150), (98, 44)),
+    "run": ((40, 128), (110, 102)),
+    "throw": ((88, 48), (116, 56)),
+    "torch": ((36, 150), (126, 128)),
+    "net": ((36, 150), (120, 108)),
 }
 
 LEGS = {
@@ -347,6 +360,69 @@ def raccoon_head(p, look):
     return out
 
 
+def captain_hat():
+    """A captain's three-cornered hat with a gold trim and a gold star, over the bandana."""
+    return [path("M22 44 Q34 30 70 32 Q106 30 118 44 Q112 8 70 4 Q28 8 22 44 Z", "#3A2A4A"),
+            path("M24 42 Q70 24 116 42", "none", stroke=GOLD, stroke_width=5, line=False),
+            path(star_d(70, 22, 10, 4.5), GOLD, stroke_width=2.5)]
+
+
+def cat_head(p, look):
+    c = CAT
+    out = [
+        path("M32 46 L30 6 L62 28 Z", c["fur"]),
+        path("M108 46 L110 6 L78 28 Z", c["fur"]),
+        path("M36 36 L35 16 L52 28 Z", "#F3B6C0", line=False),
+        path("M104 36 L105 16 L88 28 Z", "#F3B6C0", line=False),
+        ellipse(70, 64, 44, 40, c["fur"]),
+        path("M52 30 L56 44 M70 26 L70 42 M88 30 L84 44", "none", stroke=c["fur_shade"],
+             stroke_width=6, line=False),
+        ellipse(70, 84, 26, 16, c["belly"]),
+        # A purple neckerchief knotted under the chin.
+        path("M40 100 Q70 112 100 100 L92 112 Q70 118 48 112 Z", c["cloth"]),
+    ]
+    out += eyes_of(p.get("eyes", "open"), look, 53, 87, 62, 10, p.get("brows"))
+    out.append(path("M64 74 L76 74 L70 81 Z", PINK))
+    for side in (-1, 1):
+        for dy in (-3, 4):
+            out.append(path(pd("M%s %s L%s %s", 70 + side * 14, 82 + dy, 70 + side * 34, 80 + dy * 2),
+                            "none", stroke=INK, stroke_width=2.5, line=False))
+    out += mouth_of(p.get("mouth", "smile"), 70, 88, 8)
+    return out
+
+
+def cat_tail(p):
+    c = CAT
+    d = "M70 150 Q10 168 22 104"
+    return [el("path", d=d, fill="none", stroke=INK, stroke_width=14 + 2 * SW, stroke_linecap="round"),
+            el("path", d=d, fill="none", stroke=c["fur"], stroke_width=14, stroke_linecap="round"),
+            el("path", d=d, fill="none", stroke=c["fur_shade"], stroke_width=14, stroke_linecap="butt",
+               stroke_dasharray="8 14")]
+
+
+def spyglass(x, y, angle):
+    """A brass spyglass centred at (x, y), its big end towards `angle` degrees."""
+    return group([rect(-30, -7, 48, 14, GOLD, rx=4), rect(14, -10, 18, 20, GOLD_SHADE, rx=4),
+                  rect(-36, -5, 10, 10, "#5B3A22", rx=2)],
+                 "translate(%s %s) rotate(%s)" % (fmt(float(x)), fmt(float(y)), fmt(float(angle))))
+
+
+def torch(x, y, angle):
+    """A lit torch held at (x, y), its flame towards `angle` degrees."""
+    return group([rect(-6, -4, 40, 8, WOOD, rx=3),
+                  path("M34 0 Q44 -16 58 0 Q46 14 34 0 Z", "#F29E1F"),
+                  path("M38 0 Q46 -8 52 0 Q46 6 38 0 Z", "#FFE08A", line=False)],
+                 "translate(%s %s) rotate(%s)" % (fmt(float(x)), fmt(float(y)), fmt(float(angle))))
+
+
+def net(x, y):
+    """A fishing net on a pole, held at (x, y), its hoop above."""
+    return [tube(pd("M%s %s L%s %s", x, y + 30, x + 8, y - 60), 6, WOOD),
+            ellipse(x + 10, y - 78, 20, 16, "none", stroke_width=5),
+            path(pd("M%s %s L%s %s M%s %s L%s %s", x - 6, y - 82, x + 24, y - 72, x, y - 66,
+                    x + 26, y - 86), "none", stroke=INK, stroke_width=2, line=False)]
+
+
 def raccoon_tail(p):
     c = RACCOON
     x, y = (22, 132) if not p.get("tail_right") else (118, 132)
@@ -363,7 +439,7 @@ def raccoon_tail(p):
 def digger(species, p):
     """One pose of a digger. `p` holds: bob (raise, px), lean (deg), legs, arms, eyes, mouth,
     look (pupil direction), prop (shovel grip and angle), brows."""
-    c = HERO if species == "mole" else RACCOON
+    c = SPECIES[species]
     look = p.get("look", (0, 0))
     bob = p.get("bob", 0)
     lean = p.get("lean", 0)
@@ -373,8 +449,9 @@ def digger(species, p):
     drop = {"sit": 16, "squat": 8}.get(p.get("legs"), 0)
 
     out = []
-    if species == "raccoon":
-        out.append(group(raccoon_tail(p), "translate(0 %s)" % fmt(float(drop - bob))))
+    tail = {"raccoon": raccoon_tail, "cat": cat_tail}.get(species)
+    if tail:
+        out.append(group(tail(p), "translate(0 %s)" % fmt(float(drop - bob))))
     # Legs from the hips to the feet, then the feet.
     for (fx, fy), hx in zip(legs, (56, 84)):
         hy = 150 + drop - bob
@@ -408,13 +485,23 @@ def digger(species, p):
         part = [limb(((sx, sy), (mx, my), (hx, hy)), 13, c["fur"]),
                 circle(hx, hy, 9, c["hands"])]
         front_arm += part
-    head = mole_head(p, look) if species == "mole" else raccoon_head(p, look)
+    head = {"mole": mole_head, "raccoon": raccoon_head, "cat": cat_head}[species](p, look)
+    if p.get("hat"):
+        head += captain_hat()
     tilt = p.get("tilt", 0)
     upper.append(group(head, "rotate(%s 70 100)" % fmt(float(tilt))) if tilt else group(head))
     upper += front_arm
     if p.get("prop"):
         gx, gy, ang = p["prop"]
         upper.append(shovel(gx, gy, ang))
+    if p.get("glass"):
+        upper.append(spyglass(*p["glass"]))
+    if p.get("torch"):
+        upper.append(torch(*p["torch"]))
+    if p.get("chest"):
+        upper += chest(p["chest"][0], p["chest"][1], 44, 34, "closed")
+    if p.get("net"):
+        upper += net(*p["net"])
     out.append(group(back_arm + upper,
                      "translate(0 %s) rotate(%s 70 150)" % (fmt(float(drop - bob)), fmt(float(lean)))))
     return out
@@ -475,7 +562,8 @@ RESULT_RACCOON_POSES = {
 }
 
 
-def write_digger(data, species, poses, fallback, size, what):
+def write_digger(data, species, poses, fallback, size, what, folder="Characters",
+                 facing_left=False):
     global SW
     w, h = size
     # A margin of a tenth keeps leaning and cheering poses inside the frame.
@@ -483,10 +571,12 @@ def write_digger(data, species, poses, fallback, size, what):
     SW = 4.0 / scale
     frame = "translate(%s %s) scale(%s)" % (fmt((w - 140 * scale) / 2), fmt((h - 180 * scale) / 2),
                                              fmt(scale))
+    if facing_left:
+        frame = "translate(%s 0) scale(-1 1) %s" % (fmt(float(w)), frame)
     for name, pose in poses.items():
-        write("Characters", "%s_%s" % (data, name), w, h, group(digger(species, pose), frame),
+        write(folder, "%s_%s" % (data, name), w, h, group(digger(species, pose), frame),
               "%s, pose %s" % (what, name))
-    write("Characters", data, w, h, group(digger(species, poses[fallback]), frame),
+    write(folder, data, w, h, group(digger(species, poses[fallback]), frame),
           "%s, resting pose" % what)
     SW = 4.0
 
@@ -552,6 +642,10 @@ def hippo(p):
         head.append(ellipse(120, 150 + depth * 1.6, 16, depth * 0.4, PINK, line=False))
     elif mouth == "grin":
         head.append(path("M84 152 Q120 196 156 152 Q120 166 84 152 Z", "#B8343B"))
+    elif mouth == "sad":
+        head.append(path("M92 166 Q120 146 148 166", "none"))
+    elif mouth == "o":
+        head.append(ellipse(120, 160, 14, 16, "#B8343B"))
     else:
         head.append(path("M88 154 Q120 180 152 154", "none"))
     head += [circle(70, 150, 9, "#F58A9B", line=False, opacity=0.6),
@@ -637,7 +731,7 @@ def write_libra():
 # and fires to the right, the pirate's (2) is its mirror image in purple.
 
 
-def ship(colour, shade, shot):
+def ship(colour, shade, shot, cannon=True):
     out = [
         rect(142, 20, 10, 150, WOOD, rx=4),
         path("M152 28 Q214 60 208 124 L152 124 Z", colour),
@@ -649,12 +743,13 @@ def ship(colour, shade, shot):
         circle(96, 160, 8, "#FFE08A"),
         circle(136, 160, 8, "#FFE08A"),
         circle(176, 160, 8, "#FFE08A"),
-        # The cannon on the deck, its muzzle to the right.
-        rect(184, 98, 58, 26, STONE_SHADE, rx=10),
-        rect(236, 94, 14, 34, STONE, rx=5),
-        circle(198, 124, 12, WOOD),
-        circle(198, 124, 4, INK, line=False),
     ]
+    if cannon:
+        # The cannon on the deck, its muzzle to the right.
+        out += [rect(184, 98, 58, 26, STONE_SHADE, rx=10),
+                rect(236, 94, 14, 34, STONE, rx=5),
+                circle(198, 124, 12, WOOD),
+                circle(198, 124, 4, INK, line=False)]
     if shot:
         out += [
             path("M250 111 L270 88 L268 106 L292 100 L276 116 L294 132 L268 126 L270 142 L250 120 Z",
@@ -2517,6 +2612,158 @@ def write_portrait():
 
 
 # ---------------------------------------------------------------------------------------------
+# The story scenes' figures and props (folder Story). The hero is the mole and the pirate
+# captain the raccoon in a captain's hat, both in the diggers' 140 x 180 frame; the sailor is a
+# ginger cat in the same frame; the host is the hippo in its 240 x 320 frame. The hero faces
+# right; the captain and the sailor face left, the way the scenes first stand them (a scene
+# mirrors a figure to turn it round). Skeleton data in Resources/Skeletons: StoryRuvo, Enot, Cat,
+# StoryHippo, HeroShip, PirateShip.
+
+STORY_HERO_POSES = {
+    "looking_into_the_pipe": {"arms": "glass", "glass": (114, 64, 0), "look": (1, 0),
+                              "eyes": "closed"},
+    "looking_into_the_pipe_stop": {"arms": "glass_down", "glass": (118, 122, 70), "eyes": "wide",
+                                   "mouth": "o", "look": (0.8, -0.2)},
+    "happy_win_1": {"arms": "up", "eyes": "happy", "mouth": "open", "bob": 6},
+    "paw_gesture_forward": {"arms": "out_right", "look": (0.9, 0), "mouth": "grin"},
+    "Ruve_look_to_horizon": {"arms": "brow", "look": (0.9, -0.3), "brows": "up", "mouth": "o"},
+    "run": {"legs": "run", "lean": 6, "arms": "run", "mouth": "grin", "look": (0.9, 0), "bob": 4},
+    "RaccoonSon_idle_talk_1": {"arms": "hips", "mouth": "open", "look": (0.5, 0)},
+    "paw_gesture_forward_2": {"arms": "out_right", "mouth": "open", "brows": "up", "lean": 4,
+                              "look": (0.9, 0)},
+}
+CAPTAIN = {"hat": True}
+ENOT_POSES = {
+    "Enot_1": dict(CAPTAIN, arms="hips", look=(0.6, 0)),
+    "Enot_run": dict(CAPTAIN, legs="run", lean=6, arms="run", mouth="grin", look=(0.9, 0), bob=4),
+    "Enot_Looks_around": dict(CAPTAIN, arms="brow", look=(0.9, -0.3), brows="up", mouth="o"),
+    "Enot_Throws_chest": dict(CAPTAIN, arms="throw", chest=(80, 18), mouth="open",
+                              look=(0.6, -0.7)),
+    "run": dict(CAPTAIN, legs="run", lean=6, arms="run", look=(0.9, 0), bob=4),
+    "idle_Pupil_1": dict(CAPTAIN, look=(0.8, 0)),
+    "Enot_Lowers_torch_on_gun": dict(CAPTAIN, arms="torch", torch=(126, 128, 30), look=(0.7, 0.7),
+                                     mouth="o", lean=4),
+    "Enot_Reaction_to_shot": dict(CAPTAIN, arms="up", eyes="wide", mouth="open", bob=6),
+    "Enot_0": dict(CAPTAIN, arms="out_right", mouth="open", look=(0.8, 0)),
+    "Enot_4": dict(CAPTAIN, arms="wave", mouth="grin", look=(0.6, -0.2)),
+    "signature_move": dict(CAPTAIN, arms="up", eyes="happy", mouth="grin", lean=-6),
+    "SayCycle": dict(CAPTAIN, arms="belly", mouth="open", look=(0.6, 0)),
+    "Idle5": dict(CAPTAIN, arms="wave", mouth="open", look=(0.3, -0.2)),
+}
+CAT_POSES = {
+    "Cat_0": {"arms": "hips", "mouth": "open", "look": (0.6, 0)},
+    "Cat_1": {"look": (0.6, 0)},
+    "Cat_2": {"arms": "scratch", "brows": "up", "tilt": 6, "look": (0.4, -0.8)},
+    "Cat_3": {"legs": "squat", "arms": "rise", "mouth": "grin", "look": (0.6, -0.4), "bob": 4},
+    "Cat_4": {"arms": "wave", "mouth": "grin"},
+    "0_0": {"arms": "belly", "eyes": "happy", "mouth": "smile"},
+    "Cat_sa4ok": {"arms": "net", "net": (120, 108), "look": (0.6, 0)},
+    "Cat_sa4ok_talk": {"arms": "net", "net": (120, 108), "mouth": "open", "look": (0.6, 0)},
+}
+STORY_HOST_POSES = {
+    "idle_Pupil_1": {"look": (0.8, 0)},
+    "idle_talk": {"mouth": "say_wide", "arms": "open", "brows": "up"},
+    "sad": {"eyes": "sad", "mouth": "sad", "tilt": -6},
+    "paw_gesture_forward": {"arms": "point", "mouth": "grin", "look": (0.8, 0)},
+    "bend_over_Pumbe": {"arms": "up", "eyes": "closed", "mouth": "o", "tilt": 10},
+}
+
+
+def pennant():
+    return [rect(6, 4, 6, 34, WOOD, rx=2), path("M12 6 L56 14 L12 24 Z", GREEN),
+            path("M12 12 L40 15", "none", stroke=GREEN_SHADE, stroke_width=4, line=False)]
+
+
+def spyglass_view():
+    """The dark round frame of a spyglass over the screen; the hole in the middle shows the sea."""
+    cx, cy, r = BW / 2, BH / 2, 480
+    ring = pd("M0 0 L%s 0 L%s %s L0 %s Z M%s %s A%s %s 0 1 0 %s %s A%s %s 0 1 0 %s %s Z",
+              BW, BW, BH, BH, cx - r, cy, r, r, cx + r, cy, r, r, cx - r, cy)
+    return [el("path", d=ring, fill="#14213D", fill_rule="evenodd"),
+            circle(cx, cy, r + 10, "none", stroke=GOLD, stroke_width=22),
+            circle(cx, cy, r + 10, "none", stroke=INK, stroke_width=4, line=False)]
+
+
+def story_rock(broken):
+    if not broken:
+        return [path("M20 210 Q10 120 60 70 Q110 10 170 50 Q230 90 222 210 Z", STONE),
+                path("M60 90 Q100 50 150 60", "none", stroke="#C9D0D6", stroke_width=12,
+                     line=False),
+                path("M120 120 L140 160 M90 150 L110 180", "none", stroke=STONE_SHADE,
+                     stroke_width=6, line=False),
+                ellipse(120, 212, 110, 8, FOAM, line=False, opacity=0.8)]
+    out = []
+    for x, y, r in ((50, 190, 26), (104, 200, 20), (150, 186, 30), (196, 198, 18), (126, 160, 16)):
+        out.append(path(pd("M%s %s L%s %s L%s %s L%s %s Z", x - r, y + r * 0.6, x - r * 0.6,
+                           y - r * 0.7, x + r * 0.7, y - r * 0.8, x + r, y + r * 0.6), STONE))
+    out.append(ellipse(120, 212, 110, 8, FOAM, line=False, opacity=0.8))
+    return out
+
+
+def sand_heap():
+    return [path("M6 94 Q40 30 100 22 Q160 30 194 94 Z", SAND),
+            path("M40 80 Q80 48 120 44", "none", stroke="#FFF1C9", stroke_width=8, line=False),
+            path("M150 86 Q160 70 172 82", "none", stroke=SAND_SHADE, stroke_width=6,
+                 line=False),
+            rect(90, 10, 8, 40, WOOD, rx=3)]
+
+
+def story_back_night():
+    out = sky("night", "#14213D", "#3A5A8C", 420)
+    out += [circle(1560, 150, 100, "#F7F1E6", line=False, opacity=0.25),
+            circle(1560, 150, 70, "#F7F1E6"), circle(1590, 130, 16, "#E6DCC8", line=False),
+            circle(1536, 176, 10, "#E6DCC8", line=False)]
+    rng = random.Random(16)
+    for _ in range(40):
+        x, y, r = rng.uniform(20, BW - 20), rng.uniform(20, 380), rng.uniform(4, 9)
+        out.append(path(sparkle_d(x, y, r * 1.6), "#FFF3B0", line=False))
+    out += [gradient("nightsea", "#2A5C8C", "#183A5E"), rect(0, 330, BW, 170, "url(#nightsea)",
+                                                            line=False)]
+    out += [gradient("nightsand", "#CDB27A", "#A88A55"),
+            path("M0 470 Q480 440 960 470 Q1440 500 1920 470 L1920 1080 L0 1080 Z",
+                 "url(#nightsand)", line=False)]
+    out += [path(pd("M%s 470 L%s 470", x, x + 60), "none", stroke="#A9C7E6", stroke_width=5,
+                 line=False, opacity=0.6) for x in range(80, BW, 260)]
+    out += palm(200, 1000, 1.1, 1)
+    return out
+
+
+def write_story():
+    write_digger("StoryRuvo", "mole", STORY_HERO_POSES, "looking_into_the_pipe", (140, 180),
+                 "the hero in the story scenes, a mole", folder="Story")
+    write_digger("Enot", "raccoon", ENOT_POSES, "Enot_1", (140, 180),
+                 "the pirate captain in the story scenes, a raccoon", folder="Story",
+                 facing_left=True)
+    write_digger("Cat", "cat", CAT_POSES, "Cat_1", (140, 180),
+                 "the pirates' sailor in the story scenes, a cat", folder="Story",
+                 facing_left=True)
+    for name, pose in STORY_HOST_POSES.items():
+        write("Story", "StoryHippo_" + name, 240, 320, group(hippo(pose)),
+              "the host in the story scenes, pose " + name)
+    write("Story", "StoryHippo", 240, 320, group(hippo(STORY_HOST_POSES["idle_Pupil_1"])),
+          "the host in the story scenes, resting pose")
+    for data in ("HeroShip", "HeroShip_Idle"):
+        write("Story", data, 300, 220, group(ship(GREEN, GREEN_SHADE, False, cannon=False)),
+              "the host's ship in the story scenes, sailing right")
+    for data in ("PirateShip", "PirateShip_Idle"):
+        write("Story", data, 300, 220,
+              group(ship(PURPLE, PURPLE_SHADE, False), "translate(300 0) scale(-1 1)"),
+              "the pirates' ship in the story scenes, its cannon aimed left")
+    write("Story", "story_pennant", 60, 40, group(pennant()), "the pennant on the host's bow")
+    write("Story", "story_island", 400, 300, group(island(200, 276, 1.0)),
+          "the treasure island seen through the spyglass")
+    write("Story", "story_spyglass", BW, BH, group(spyglass_view()),
+          "the spyglass's round view over the whole screen")
+    write("Story", "story_rock", 240, 220, group(story_rock(False)), "the rock in the bay, whole")
+    write("Story", "story_rock_broken", 240, 220, group(story_rock(True)),
+          "the rock in the bay, blown to pieces")
+    write("Story", "story_sand_heap", 200, 100, group(sand_heap()),
+          "the sand heap on the night beach")
+    write("Backgrounds", "story_back_night", BW, BH, group(story_back_night()),
+          "a story scene's background: the beach at night")
+
+
+# ---------------------------------------------------------------------------------------------
 # Emblems without words: the game's title picture on the main menu and the maker's splash.
 
 
@@ -2590,6 +2837,7 @@ def main():
     write_effects()
     write_portrait()
     write_emblems()
+    write_story()
     print("%d pictures written" % len(written))
 
 

@@ -1,5 +1,6 @@
 #include "engine/core/Component.h"
 
+#include <map>
 #include <typeinfo>
 
 #include "engine/core/Exception.h"
@@ -7,6 +8,19 @@
 #include "engine/core/Player.h"
 
 namespace engine {
+
+struct Component::NamedCalls {
+  std::map<std::string, std::function<void()>> methods;
+  std::multimap<std::string, Coroutine> invokes;
+};
+
+Component::Component() = default;
+
+Component::~Component() {
+  // Deleted while still listed: woken on an object that was already being torn down.
+  if (registered_) Player::Current().frameCallbacks().Forget(this);
+  if (startedRoutines_) Player::Current().routines().HostsChanged();
+}
 
 Transform* Component::transform() const { return gameObject_->transform(); }
 
@@ -24,7 +38,7 @@ void Component::RefreshActivation() {
   if (IsDestroyPending()) return;
   if (!gameObject_->activeInHierarchy()) {
     if (onEnableCalled_) {
-      onEnableCalled_ = false;
+      SetRunning(false);
       Guarded([this] { OnDisable(); });
     }
     return;
@@ -36,22 +50,33 @@ void Component::RefreshActivation() {
   // Awake may have disabled, deactivated or destroyed it.
   bool shouldBeEnabled = enabled_ && gameObject_->activeInHierarchy() && !IsDestroyPending();
   if (shouldBeEnabled && !onEnableCalled_) {
-    onEnableCalled_ = true;
+    SetRunning(true);
     Guarded([this] { OnEnable(); });
   } else if (!shouldBeEnabled && onEnableCalled_) {
-    onEnableCalled_ = false;
+    SetRunning(false);
     Guarded([this] { OnDisable(); });
   }
+}
+
+void Component::SetRunning(bool running) {
+  onEnableCalled_ = running;
+  Player::Current().frameCallbacks().Refresh(this);
+}
+
+void Component::RunStart() {
+  started_ = true;
+  Player::Current().frameCallbacks().Refresh(this);
+  Start();
 }
 
 void Component::NotifyDestroyed() {
   bool wasEnabled = onEnableCalled_;
   bool wasAwake = awoken_;
-  onEnableCalled_ = false;
+  if (wasEnabled) SetRunning(false);
   awoken_ = false;
   if (wasEnabled) Guarded([this] { OnDisable(); });
   if (wasAwake) Guarded([this] { OnDestroy(); });
-  Player::Current().routines().StopAll(this);
+  if (startedRoutines_) Player::Current().routines().StopAll(this);
 }
 
 void Component::DestroyNow() {
@@ -75,6 +100,7 @@ Coroutine Component::StartCoroutine(Routine routine) {
 }
 
 Coroutine Component::StartCoroutine(std::shared_ptr<IEnumerator> routine) {
+  startedRoutines_ = true;
   return Player::Current().routines().Start(this, std::move(routine));
 }
 
@@ -87,7 +113,8 @@ void Component::StopCoroutine(const IEnumerator* routine) {
 void Component::StopAllCoroutines() { Player::Current().routines().StopAll(this); }
 
 void Component::RegisterMethod(const std::string& name, std::function<void()> method) {
-  methods_[name] = std::move(method);
+  if (!namedCalls_) namedCalls_ = std::make_unique<NamedCalls>();
+  namedCalls_->methods[name] = std::move(method);
 }
 
 void Component::Invoke(const std::string& method, float delay) {
@@ -95,46 +122,52 @@ void Component::Invoke(const std::string& method, float delay) {
 }
 
 void Component::InvokeRepeating(const std::string& method, float delay, float repeatRate) {
-  if (!methods_.count(method)) {
+  if (!namedCalls_ || !namedCalls_->methods.count(method)) {
     Log::Error("Trying to Invoke method: " + gameObject_->name() + "." + method +
                " couldn't be called.");
     return;
   }
-  std::erase_if(invokes_, [](const auto& entry) { return !entry.second.IsRunning(); });
-  invokes_.emplace(method, StartCoroutine(InvokeLater(method, delay, repeatRate)));
+  auto& invokes = namedCalls_->invokes;
+  std::erase_if(invokes, [](const auto& entry) { return !entry.second.IsRunning(); });
+  invokes.emplace(method, StartCoroutine(InvokeLater(method, delay, repeatRate)));
 }
 
 Routine Component::InvokeLater(std::string method, float delay, float repeatRate) {
   co_yield WaitForSeconds(delay);
   while (true) {
-    auto it = methods_.find(method);
-    if (it != methods_.end()) it->second();
+    auto it = namedCalls_->methods.find(method);
+    if (it != namedCalls_->methods.end()) it->second();
     if (repeatRate < 0) co_return;
     co_yield WaitForSeconds(repeatRate);
   }
 }
 
 void Component::CancelInvoke() {
-  for (auto& [name, routine] : invokes_) StopCoroutine(routine);
-  invokes_.clear();
+  if (!namedCalls_) return;
+  for (auto& [name, routine] : namedCalls_->invokes) StopCoroutine(routine);
+  namedCalls_->invokes.clear();
 }
 
 void Component::CancelInvoke(const std::string& method) {
-  auto [begin, end] = invokes_.equal_range(method);
+  if (!namedCalls_) return;
+  auto& invokes = namedCalls_->invokes;
+  auto [begin, end] = invokes.equal_range(method);
   for (auto it = begin; it != end; ++it) StopCoroutine(it->second);
-  invokes_.erase(begin, end);
+  invokes.erase(begin, end);
 }
 
 bool Component::IsInvoking(const std::string& method) const {
-  auto [begin, end] = invokes_.equal_range(method);
+  if (!namedCalls_) return false;
+  auto [begin, end] = namedCalls_->invokes.equal_range(method);
   for (auto it = begin; it != end; ++it)
     if (it->second.IsRunning()) return true;
   return false;
 }
 
 bool Component::SendMessage(const std::string& method) {
-  auto it = methods_.find(method);
-  if (it == methods_.end()) return false;
+  if (!namedCalls_) return false;
+  auto it = namedCalls_->methods.find(method);
+  if (it == namedCalls_->methods.end()) return false;
   it->second();
   return true;
 }

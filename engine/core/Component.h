@@ -2,12 +2,13 @@
 // method name.
 #pragma once
 
+#include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/FrameCallback.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
@@ -19,6 +20,9 @@ class Collider2D;
 
 class Component : public Object {
  public:
+  Component();
+  ~Component() override;
+
   GameObject* gameObject() const { return gameObject_; }
   Transform* transform() const;
 
@@ -43,6 +47,9 @@ class Component : public Object {
   virtual void OnTriggerStay2D(Collider2D*) {}
   virtual void OnTriggerExit2D(Collider2D*) {}
   virtual void OnMouseDown() {}
+  // A renderer on this object came into, or went out of, the view of every camera.
+  virtual void OnBecameVisible() {}
+  virtual void OnBecameInvisible() {}
   virtual void OnApplicationPause(bool) {}
   virtual void OnApplicationFocus(bool) {}
   virtual void OnApplicationQuit() {}
@@ -75,6 +82,10 @@ class Component : public Object {
   friend class GameObject;
   Routine InvokeLater(std::string method, float delay, float repeatRate);
   void RefreshActivation();
+  // Whether OnEnable has run without OnDisable since; the frame callbacks follow it.
+  void SetRunning(bool running);
+  // The first-frame call: marks the component started, then runs its Start.
+  void RunStart();
   // OnDisable and OnDestroy as the component goes, once.
   void NotifyDestroyed();
 
@@ -83,11 +94,18 @@ class Component : public Object {
   bool awoken_ = false;
   bool onEnableCalled_ = false;
   bool started_ = false;
-  std::map<std::string, std::function<void()>> methods_;
-  std::multimap<std::string, Coroutine> invokes_;
+  bool startedRoutines_ = false;
+  FrameCallbackMask callbacks_ = 0;   // declared by its type
+  FrameCallbackMask registered_ = 0;  // the registries it is in
+  uint64_t stamp_ = 0;                // when attached: its place on its object
+  // Methods by name and their pending calls: few components have any, so they live apart and
+  // the fields that each frame reads stay close together.
+  struct NamedCalls;
+  std::unique_ptr<NamedCalls> namedCalls_;
 
   friend class Player;
   friend class SceneSystem;
+  friend class FrameCallbacks;
 };
 
 }  // namespace engine

@@ -30,9 +30,13 @@ GameObject* GameObject::CreateWith(const std::string& name, Transform* parent, b
   assert(scene);
   auto owned = std::unique_ptr<GameObject>(new GameObject(name, scene));
   GameObject* go = owned.get();
+  go->stamp_ = player.frameCallbacks().NextStamp();
   scene->objects_.push_back(std::move(owned));
   std::unique_ptr<Transform> transform =
       rect ? std::make_unique<RectTransform>() : std::make_unique<Transform>();
+  transform->callbacks_ =
+      rect ? DeclaredFrameCallbacks<RectTransform>() : DeclaredFrameCallbacks<Transform>();
+  transform->stamp_ = player.frameCallbacks().NextStamp();
   go->transform_ = transform.get();
   transform->gameObject_ = go;
   go->components_.push_back(std::move(transform));
@@ -45,9 +49,11 @@ GameObject* GameObject::CreateWith(const std::string& name, Transform* parent, b
   return go;
 }
 
-Component* GameObject::Attach(std::unique_ptr<Component> component) {
+Component* GameObject::Attach(std::unique_ptr<Component> component, FrameCallbackMask callbacks) {
   Component* c = component.get();
   c->gameObject_ = this;
+  c->callbacks_ = callbacks;
+  c->stamp_ = Player::Current().frameCallbacks().NextStamp();
   components_.push_back(std::move(component));
   if (!Player::Current().DeferActivation(this)) c->RefreshActivation();
   return c;
@@ -61,7 +67,9 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::RefreshHierarchyActive() {
   GameObject* parent = ParentObject();
+  const bool wasActive = activeInHierarchy_;
   activeInHierarchy_ = activeSelf_ && (!parent || parent->activeInHierarchy_);
+  if (wasActive && !activeInHierarchy_) Player::Current().routines().HostsChanged();
   // Index walk: a component's OnEnable may add components or children.
   for (size_t i = 0; i < components_.size(); ++i) components_[i]->RefreshActivation();
   const auto children = transform_->children();
@@ -76,13 +84,19 @@ void GameObject::OnParentChanged() {
 
 void GameObject::MoveToScene(Scene* target) {
   if (scene_ == target) return;
+  // The frame callbacks order components by scene, so they re-enter under the new one.
+  FrameCallbacks& callbacks = Player::Current().frameCallbacks();
+  for (auto& c : components_) callbacks.Forget(c.get());
   for (auto& slot : scene_->objects_) {
     if (slot.get() == this) {
       target->objects_.push_back(std::move(slot));
+      scene_->hasEmptySlots_ = true;
       break;
     }
   }
   scene_ = target;
+  stamp_ = callbacks.NextStamp();
+  for (auto& c : components_) callbacks.Refresh(c.get());
   for (GameObject* child : ChildObjects()) child->MoveToScene(target);
 }
 
@@ -131,6 +145,7 @@ void GameObject::DestroyNow() {
     GameObject* go = *it;
     for (auto& slot : go->scene_->objects_) {
       if (slot.get() == go) {
+        go->scene_->hasEmptySlots_ = true;
         slot.reset();
         break;
       }

@@ -1,12 +1,14 @@
 // An object of a scene: name, tag, active flag, its Transform and its components.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "engine/core/FrameCallback.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -77,10 +79,11 @@ class GameObject : public Object {
   friend class SceneSystem;
   friend class SceneManager;
   friend class Player;
+  friend class FrameCallbacks;
   friend void DontDestroyOnLoad(Object* target);
   GameObject(std::string name, Scene* scene);
   static GameObject* CreateWith(const std::string& name, Transform* parent, bool rect);
-  Component* Attach(std::unique_ptr<Component> component);
+  Component* Attach(std::unique_ptr<Component> component, FrameCallbackMask callbacks);
   void OnParentChanged();
   void RefreshHierarchyActive();
   void MoveToScene(Scene* scene);
@@ -89,6 +92,7 @@ class GameObject : public Object {
 
   Transform* transform_ = nullptr;
   Scene* scene_ = nullptr;
+  uint64_t stamp_ = 0;  // when it joined its scene: its place there
   std::string tag_ = "Untagged";
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
@@ -101,7 +105,8 @@ void DontDestroyOnLoad(Object* target);
 template <typename T, typename... Args>
 T* GameObject::AddComponent(Args&&... args) {
   static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
-  return static_cast<T*>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
+  return static_cast<T*>(
+      Attach(std::make_unique<T>(std::forward<Args>(args)...), DeclaredFrameCallbacks<T>()));
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // step them each frame without walking every object of every scene.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -16,14 +17,37 @@ class LiveList {
   static void Remove(const T* component) {
     std::erase_if(Items(), [component](const Ref<T>& r) { return !r || r.get() == component; });
   }
+
   // A copy of the live entries: callbacks run from a walk over it may enable or disable more.
-  static std::vector<T*> Snapshot() {
-    std::vector<T*> live;
-    live.reserve(Items().size());
-    SnapshotInto(live);
-    return live;
-  }
-  // The same into a list the caller keeps, so a walk made every frame allocates nothing.
+  // Its buffer goes back to the list when the snapshot ends, so a system stepped every frame
+  // allocates nothing once warm; snapshots taken inside a walk get buffers of their own.
+  class Snapshot {
+   public:
+    Snapshot() {
+      std::vector<std::vector<T*>>& spare = Spare();
+      if (!spare.empty()) {
+        live_ = std::move(spare.back());
+        spare.pop_back();
+      }
+      SnapshotInto(live_);
+    }
+    ~Snapshot() {
+      live_.clear();
+      Spare().push_back(std::move(live_));
+    }
+    Snapshot(const Snapshot&) = delete;
+    Snapshot& operator=(const Snapshot&) = delete;
+
+    auto begin() const { return live_.begin(); }
+    auto end() const { return live_.end(); }
+    size_t size() const { return live_.size(); }
+    bool empty() const { return live_.empty(); }
+    T* operator[](size_t i) const { return live_[i]; }
+
+   private:
+    std::vector<T*> live_;
+  };
+  // The same into a list the caller keeps.
   static void SnapshotInto(std::vector<T*>& live) {
     live.clear();
     for (const Ref<T>& r : Items())
@@ -35,6 +59,10 @@ class LiveList {
     static std::vector<Ref<T>> items;
     static ProcessState::Entry reset([] { items.clear(); });
     return items;
+  }
+  static std::vector<std::vector<T*>>& Spare() {
+    static std::vector<std::vector<T*>> spare;
+    return spare;
   }
 };
 

@@ -17,6 +17,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/storage/PrefsStore.h"
 #include "engine/ui/Canvas.h"
@@ -114,8 +115,10 @@ void Player::Boot() {
 
 template <typename F>
 void Player::ForEachRunningComponent(F&& call) {
-  // Walked by index over counts taken at the start: objects and components added during
-  // the walk wait for the next frame, and slots never move within a frame.
+  // The application signals, which are rare, walk everything; the frame's own callbacks go
+  // through frameCallbacks_. Walked by index over counts taken at the start: objects and
+  // components added during the walk wait for the next frame, and slots never move within
+  // a frame.
   for (Scene* scene : scenes_->AllScenes()) {
     const size_t objectCount = scene->objects_.size();
     for (size_t i = 0; i < objectCount; ++i) {
@@ -144,40 +147,28 @@ void Player::Step(float unscaledDelta) {
   input_.Deliver();
   web_->Poll();
 
-  ForEachRunningComponent([](Component* c) {
-    if (!c->started_) {
-      c->started_ = true;
-      c->Start();
-    }
-  });
+  frameCallbacks_.Walk(FrameCallback::Start, &Component::RunStart);
 
   while (t.fixedTime + t.fixedDeltaTime <= t.time + kFixedEpsilon) {
     t.fixedTime += t.fixedDeltaTime;
     t.inFixedTimeStep = true;
-    ForEachRunningComponent([](Component* c) {
-      if (c->started_) c->FixedUpdate();
-    });
+    frameCallbacks_.Walk(FrameCallback::FixedUpdate, &Component::FixedUpdate);
     Physics2D::Simulate();
     routines_.ResumeFixedWaits();
     t.inFixedTimeStep = false;
   }
   Physics2D::SendMouseDown(input_);
 
-  ForEachRunningComponent([](Component* c) {
-    if (c->started_) c->Update();
-  });
+  frameCallbacks_.Walk(FrameCallback::Update, &Component::Update);
   routines_.ResumeUpdateWaits();
   tweens_.Advance(t.deltaTime, t.unscaledDeltaTime);
   SkeletonAnimation::AdvanceAll(t.deltaTime);
   // Sound runs on real time: a time scale of 0 does not hold it.
   AudioSource::AdvanceAll(t.unscaledDeltaTime);
-  ForEachRunningComponent([](Component* c) {
-    if (c->started_) c->LateUpdate();
-  });
+  frameCallbacks_.Walk(FrameCallback::LateUpdate, &Component::LateUpdate);
+  SpriteRenderer::SendVisibilityChanges();
   GUI::BeginFrame();
-  ForEachRunningComponent([](Component* c) {
-    if (c->started_) c->OnGUI();
-  });
+  frameCallbacks_.Walk(FrameCallback::OnGUI, &Component::OnGUI);
 
   routines_.ResumeEndOfFrameWaits();
   ProcessDestroys();
@@ -256,16 +247,20 @@ void Player::Shutdown() {
 }
 
 void Player::ScheduleDestroy(Object* obj, float delay) {
-  if (delay > 0)
+  if (delay > 0) {
     timedDestroys_.push_back({obj, time_.time + delay});
-  else
-    destroyNow_.push_back(obj);
+    return;
+  }
+  destroyNow_.push_back(obj);
+  // A component marked for destroy hosts no more routines.
+  if (dynamic_cast<Component*>(obj)) routines_.HostsChanged();
 }
 
 void Player::ProcessDestroys() {
   for (auto& d : timedDestroys_) {
     if (Object* obj = d.target.get(); obj && time_.time + 1e-6 >= d.due) {
       obj->destroyPending_ = true;
+      if (dynamic_cast<Component*>(obj)) routines_.HostsChanged();
       destroyNow_.push_back(obj);
       d.target.reset();
     }
@@ -281,7 +276,13 @@ void Player::ProcessDestroys() {
 }
 
 void Player::CompactScenes() {
-  for (Scene* scene : scenes_->AllScenes()) std::erase(scene->objects_, nullptr);
+  auto compact = [](Scene* scene) {
+    if (!scene->hasEmptySlots_) return;
+    std::erase(scene->objects_, nullptr);
+    scene->hasEmptySlots_ = false;
+  };
+  for (auto& scene : scenes_->loaded()) compact(scene.get());
+  compact(scenes_->persistent());
 }
 
 Player::ConstructionScope::ConstructionScope(Player& player) : player_(player) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/core/FrameCallbacks.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/RoutineScheduler.h"
@@ -50,7 +51,8 @@ class Player {
   // Start-up methods before the first scene, scene 0, start-up methods after it.
   void Boot();
   // One frame: input, finished web requests, Start, fixed steps, Update, routines, animation and
-  // sound, LateUpdate, OnGUI, end of frame (end-of-frame routines, deferred destroys, scene loads).
+  // sound, LateUpdate, visibility notices, OnGUI, end of frame (end-of-frame routines, deferred
+  // destroys, scene loads).
   void Step();
   void Step(float unscaledDelta);
   void RunFor(float seconds);
@@ -83,6 +85,7 @@ class Player {
   TimeState& time() { return time_; }
   InputState& input() { return input_; }
   SceneSystem& scenes() { return *scenes_; }
+  FrameCallbacks& frameCallbacks() { return frameCallbacks_; }
   RoutineScheduler& routines() { return routines_; }
   TweenEngine& tweens() { return tweens_; }
   ApplicationState& application() { return application_; }
@@ -119,6 +122,7 @@ class Player {
   std::thread::id mainThread_ = std::this_thread::get_id();
   TimeState time_;
   InputState input_;
+  FrameCallbacks frameCallbacks_;  // outlives the scenes, whose components it lists
   std::unique_ptr<SceneSystem> scenes_;
   RoutineScheduler routines_;
   TweenEngine tweens_;

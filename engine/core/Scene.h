@@ -1,6 +1,7 @@
 // A loaded scene: its name, build index and the objects it owns.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,9 +29,13 @@ class Scene {
   friend class GameObject;
   friend class SceneSystem;
   friend class Player;
+  friend class FrameCallbacks;
   // Slots stay in place during a frame (a moved or destroyed object leaves an empty slot),
   // so the frame loop can walk them by index while objects come and go.
   std::vector<std::unique_ptr<GameObject>> objects_;
+  bool hasEmptySlots_ = false;
+  // Its place among the scenes the frame loop walks.
+  uint64_t walkOrder_ = 0;
   std::string name_;
   int buildIndex_;
   int handle_;

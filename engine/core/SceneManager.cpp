@@ -18,10 +18,10 @@ void LogNotInBuild(const std::string& name) {
 }  // namespace
 
 SceneSystem::SceneSystem() : persistent_(std::make_unique<Scene>("DontDestroyOnLoad", -1, 0)) {
+  persistent_->walkOrder_ = FrameCallbacks::kPersistentScene;
   // Until the first scene loads, objects go to an untitled scene that the first single
   // load replaces.
-  scenes_.push_back(std::make_unique<Scene>("", -1, nextHandle_++));
-  active_ = scenes_.back().get();
+  active_ = AddScene("", -1);
 }
 
 SceneSystem::~SceneSystem() {
@@ -35,6 +35,13 @@ std::vector<Scene*> SceneSystem::AllScenes() const {
   for (auto& s : scenes_) all.push_back(s.get());
   all.push_back(persistent_.get());
   return all;
+}
+
+Scene* SceneSystem::AddScene(const std::string& name, int buildIndex) {
+  scenes_.push_back(std::make_unique<Scene>(name, buildIndex, nextHandle_++));
+  Scene* scene = scenes_.back().get();
+  scene->walkOrder_ = Player::Current().frameCallbacks().NextStamp();
+  return scene;
 }
 
 Scene* SceneSystem::Find(const std::string& name) const {
@@ -69,8 +76,7 @@ Scene* SceneSystem::LoadNow(const std::string& name, LoadSceneMode mode) {
     active_ = nullptr;
     for (auto& n : unloaded) sceneUnloaded.Raise(n);
   }
-  scenes_.push_back(std::make_unique<Scene>(name, SceneCatalog::IndexOf(name), nextHandle_++));
-  Scene* scene = scenes_.back().get();
+  Scene* scene = AddScene(name, SceneCatalog::IndexOf(name));
   building_ = scene;
   {
     Player::ConstructionScope building(Player::Current());
@@ -116,8 +122,7 @@ Scene* SceneSystem::Create(const std::string& name) {
     Log::Error("Unable to create scene '" + name + "': a scene of that name is already loaded");
     return nullptr;
   }
-  scenes_.push_back(std::make_unique<Scene>(name, -1, nextHandle_++));
-  return scenes_.back().get();
+  return AddScene(name, -1);
 }
 
 bool SceneSystem::SetActive(Scene* scene) {

@@ -54,6 +54,8 @@ class SceneSystem {
     int frames = 0;
     bool unload = false;
   };
+  // A new loaded scene, walked after those loaded before it.
+  Scene* AddScene(const std::string& name, int buildIndex);
   void Unload(Scene* scene);
   void SetActiveAndNotify(Scene* scene);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/LiveList.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 
@@ -52,5 +53,8 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
           eye.y + (screen.y / static_cast<float>(Screen::height()) - 0.5f) * height,
           eye.z + screen.z};
 }
+
+void Camera::OnEnable() { LiveList<Camera>::Add(this); }
+void Camera::OnDisable() { LiveList<Camera>::Remove(this); }
 
 }  // namespace engine

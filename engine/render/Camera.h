@@ -39,6 +39,11 @@ class Camera : public Component {
   Vector3 WorldToScreenPoint(Vector3 world) const;
   // The world point shown at the screen point, `screen.z` in front of the camera.
   Vector3 ScreenToWorldPoint(Vector3 screen) const;
+
+  // Kept in a list of live cameras, so the renderers' visibility is checked without walking
+  // the scenes.
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace engine

@@ -3,11 +3,15 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/LiveList.h"
 #include "engine/core/Math.h"
 
 namespace engine {
+
+class Camera;
 
 class SpriteRenderer : public Component {
  public:
@@ -24,6 +28,22 @@ class SpriteRenderer : public Component {
   // active camera's view. A sprite has no extent here, so its position stands for it, and
   // depth hides nothing in the flat view.
   bool isVisible() const;
+
+  // Once a frame, after LateUpdate: each renderer that came into some camera's view, or left
+  // the view of all of them, tells the active components of its object (OnBecameVisible,
+  // OnBecameInvisible). Those calls may enable or disable renderers; the change counts from the
+  // next frame.
+  static void SendVisibilityChanges();
+
+  void OnEnable() override;
+  // A renderer switched off is seen by no camera: its object hears that at once.
+  void OnDisable() override;
+
+ private:
+  bool SeenBy(const LiveList<Camera>::Snapshot& cameras) const;
+  void Notify(bool visible);
+
+  bool seen_ = false;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -13,14 +14,33 @@
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/storage/Resources.h"
 #include "framework/buffer/BufferConsts.h"
 #include "framework/buffer/BufferManager.h"
 #include "game/board/TreasureValue.h"
+#include "game/duel/DuelTurn.h"
 #include "game/levels/FootprintMasks.h"
 #include "game/levels/JsonLvl.h"
 
+// What the turn controllers ask of either duel's board.
+class DuelBoardBase : public engine::Component {
+ public:
+  // The scene's running duel, handed to every cell the board makes.
+  engine::Ref<DuelContext> Context;
+  // The level's total; the turn controller ends the duel when the scores reach it.
+  int CountTreasure = 0;
+  // The level's background and picture, which the turn controller shows.
+  Background Back = Background::Back1;
+  ImageForLvl ImageLvl = ImageForLvl::None;
+
+  // Reads the current level's file and lays out its board.
+  virtual void Load() = 0;
+  // The cells that can still be marked at some time in the level.
+  virtual int CanDigHole() const = 0;
+};
+
 template <typename Cell, typename Stone>
-class DuelBoard : public engine::Component {
+class DuelBoard : public DuelBoardBase {
  public:
   engine::Vector2 StartGeneratePos;
   float Offset = 0;
@@ -28,11 +48,9 @@ class DuelBoard : public engine::Component {
   int Level = 0;
   // Every cell, row by row from row 0, by rising column within a row.
   std::vector<engine::Ref<Cell>> board;
-  // The level's total; the turn controller ends the duel when the scores reach it.
-  int CountTreasure = 0;
-  // The level's background and picture, which the turn controller shows.
-  Background Back = Background::Back1;
-  ImageForLvl ImageLvl = ImageForLvl::None;
+  // Template name of the moving board that some levels set. A duel has no use for it: it lies
+  // out of the way below the board, at the top level of the scene, and never covers a cell.
+  std::string BigBoard;
 
   void Generate() {
     board.clear();
@@ -46,6 +64,7 @@ class DuelBoard : public engine::Component {
         Cell* cell = go->AddComponent<Cell>();
         cell->Assemble(Offset);
         cell->Index = {i, j};
+        cell->Context = Context;
         board.push_back(cell);
         go->transform()->localPosition = {p.x, p.y, 0};
         go->transform()->localScale = engine::Vector3::one();
@@ -70,7 +89,7 @@ class DuelBoard : public engine::Component {
     return found;
   }
 
-  int CanDigHole() const {
+  int CanDigHole() const override {
     int n = 0;
     for (const auto& cell : board) n += cell && cell->CanMarkSometime();
     return n;
@@ -117,6 +136,11 @@ class DuelBoard : public engine::Component {
       PlaceTreasures(*lvl, *masks);
       PlaceStones(*lvl, *masks);
     }
+    if (!lvl->interfere.empty())
+      engine::Log::Warning(
+          fmt::format("DuelBoard: level {} lists {} field critters; the duels place none yet",
+                      Level, lvl->interfere.size()));
+    if (lvl->hasBoard) PlaceBigBoard();
     return true;
   }
 
@@ -173,6 +197,20 @@ class DuelBoard : public engine::Component {
         stone->HoleUnderMe.push_back(cell);
       }
     }
+  }
+
+  // Centred under the board, a whole pitch below its lowest row's cells.
+  void PlaceBigBoard() {
+    engine::GameObject* big = engine::Resources::Instantiate(BigBoard);
+    if (!big) {
+      engine::Log::Error(fmt::format(
+          "DuelBoard: level {} sets the big board, but the scene has no template \"{}\" for it",
+          Level, BigBoard));
+      return;
+    }
+    const float middle = StartGeneratePos.x + Offset * static_cast<float>(SizeField.y - 1) / 2;
+    const float below = StartGeneratePos.y - Offset * static_cast<float>(SizeField.x + 1);
+    big->transform()->set_position(transform()->TransformPoint({middle, below, 0}));
   }
 
   // The active cells at `anchor` + each offset; empty when any of them is missing.

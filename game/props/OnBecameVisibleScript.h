@@ -12,12 +12,6 @@ class OnBecameVisibleScript : public engine::Component {
   // Process-wide: a listener removes itself when it is disabled.
   static Kelvo::CallbackList<float> OnVisible;
 
-  // The object's renderer is looked at once a frame, after the frame's moves.
-  void LateUpdate() override;
-  void OnDisable() override;
-
- private:
-  void BecameVisible();
-
-  bool visible_ = false;
+  // The engine's notice for the object's renderer, after the frame's moves.
+  void OnBecameVisible() override;
 };

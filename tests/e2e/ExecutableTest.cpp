@@ -267,6 +267,28 @@ TEST(ExecutableTest, AFirstRunGoesThroughTheIntroFilmAndTheMapIntoTheFirstBeachS
   EXPECT_EQ(run.err.find("script:"), std::string::npos) << run.err;
 }
 
+TEST(ExecutableTest, TheSeaDuelStartedByTestersShowsTheLevelsBoxesInTheDump) {
+  testing_support::TempFolder data;
+  GameRun run = RunGame(
+      "--headless --start-scene Game3 --set CurrentLevel=1 --set TypeGame=3 --seconds 5 --dump "
+      "--data-dir " +
+      data.path().string());
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.out.find("scene: InitScene\nscene: Game3\n"), std::string::npos) << run.out;
+  // Level 1 lays out 3 rows of 4 boxes, each with its box picture.
+  size_t boxes = 0, pictures = 0;
+  std::istringstream lines(run.out);
+  for (std::string line; std::getline(lines, line);) {
+    boxes += line.find("Hole [engine::BoxCollider2D, HoleController3") != std::string::npos;
+    pictures += line.find("Box [engine::Image]") != std::string::npos;
+  }
+  EXPECT_EQ(boxes, 12u) << run.out;
+  EXPECT_EQ(pictures, 12u) << run.out;
+  for (const char* part : {"CannonRuvo [Cannon", "CannonPirate [Cannon", "Pirate3 [Pirate3",
+                           "GameController3 [GameController3]", "Libra [Libra"})
+    EXPECT_NE(run.out.find(part), std::string::npos) << part;
+}
+
 // The settings' choices through a restart, and the quit asked for with the back key: each run
 // taps the settings open, switches sounds (and in the first run vibration), then quits with the
 // back key and "Yes"; the taps after the quit never come.

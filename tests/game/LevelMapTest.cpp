@@ -29,8 +29,9 @@
 #include "game/map/MapScene.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/SceneLoader.h"
+#include "game/story/BeachStoryScenes.h"
 #include "game/story/CutScenesRandomizer.h"
-#include "game/story/StoryStandIns.h"
+#include "game/story/SeaStoryScenes.h"
 #include "tests/support/PlayerTest.h"
 
 using engine::GameObject;
@@ -56,7 +57,8 @@ class LevelMapTest : public testing_support::PlayerTest {
     Kelvo::RegisterFrameworkTemplates();
     Kelvo::RegisterGameScenes();
     engine::SceneCatalog::Register("Map", BuildMapScene);
-    RegisterStoryStandIns();
+    RegisterSeaStoryScenes();
+    RegisterBeachStoryScenes();
     Kelvo::LocalizationManager::Initialize(
         std::make_shared<Kelvo::Localization::LocalizationResources>(),
         Languages::Language::English);

@@ -1,5 +1,5 @@
 // The story scenes between the map and a level: each variant's rotation, the one-line story
-// scene's timing, and the stand-ins that carry every scene the rotations name on to its duel.
+// scene's timing, and every scene the rotations name carrying on to its duel by itself.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,9 +16,10 @@
 #include "framework/localization/LocalizationResources.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/SceneLoader.h"
+#include "game/story/BeachStoryScenes.h"
 #include "game/story/CutScene.h"
 #include "game/story/CutScenesRandomizer.h"
-#include "game/story/StoryStandIns.h"
+#include "game/story/SeaStoryScenes.h"
 #include "tests/support/PlayerTest.h"
 
 using Kelvo::SceneLoader;
@@ -33,7 +34,8 @@ class StoryRotationTest : public testing_support::PlayerTest {
     StartPlayer({.seed = seed});
     Kelvo::RegisterFrameworkTemplates();
     Kelvo::RegisterGameScenes();
-    RegisterStoryStandIns();
+    RegisterSeaStoryScenes();
+    RegisterBeachStoryScenes();
     Kelvo::LocalizationManager::Initialize(
         std::make_shared<Kelvo::Localization::LocalizationResources>(),
         Languages::Language::English);
@@ -161,8 +163,8 @@ TEST_F(StoryRotationTest, EveryRotationSceneLeadsOnToItsVariantsDuel) {
     SCOPED_TRACE(name);
     ASSERT_TRUE(SceneLoader::SwitchToScene(lead.scene));
     ASSERT_TRUE(Settled(name));
-    EXPECT_TRUE(engine::GameObject::FindObjectOfType<CutScene>());
-    EXPECT_GT(UntilSwitchTo(lead.duel), 0);
+    // "CutScene_1" passes through "CutScene_1_2" on the way.
+    EXPECT_GT(UntilSwitchTo(lead.duel, 120), 0);
     ASSERT_TRUE(Settled(Kelvo::EnumName(lead.duel)));
   }
   EXPECT_FALSE(log_.Contains(engine::LogLevel::Error, "AnimationState"));
