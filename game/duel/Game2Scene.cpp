@@ -29,6 +29,7 @@
 #include "game/pirate/Pirate.h"
 #include "game/scale/Libra.h"
 #include "game/scenes/SceneCamera.h"
+#include "game/scenes/ScenePanels.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -189,4 +190,5 @@ void BuildGame2Scene(engine::Scene&) {
   onceMore->onClick.Subscribe([duel] {
     if (duel) duel->GetDigOncemore();
   });
+  AddPausePanel(canvas);
 }

@@ -28,6 +28,7 @@
 #include "game/pirate/Pirate3.h"
 #include "game/scale/Libra.h"
 #include "game/scenes/SceneCamera.h"
+#include "game/scenes/ScenePanels.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -213,4 +214,5 @@ void BuildGame3Scene(engine::Scene&) {
   onceMore->onClick.Subscribe([duel] {
     if (duel) duel->GetDigOncemore();
   });
+  AddPausePanel(canvas);
 }

@@ -144,6 +144,25 @@ TEST_F(ScreenshotTest, TheSettingsPanelAndTheQuitBoxAreDrawnOverTheDimmedMenu) {
   EXPECT_GT(no.r, no.g + 60);
 }
 
+TEST_F(ScreenshotTest, TheDuelsPausePanelIsDrawnOverTheDimmedDuel) {
+  if (!HasDisplay()) GTEST_SKIP() << "no display";
+  presentation::GameView view;
+  ASSERT_TRUE(view.Open("treasure-dig test", 1280, 720));
+  InstallGame();
+  Kelvo::BufferManager::SetVar(Kelvo::BufferConsts::Vars::CurrentLevel, 1);
+  Kelvo::BufferManager::SetVar(Kelvo::BufferConsts::Vars::TypeGame, 2);
+  Kelvo::SceneManagement::SceneLoaderBase::SetStartScene("Game2");
+  player().Boot();
+  ASSERT_TRUE(player().RunUntil([] { return InScene(Scenes::Game2); }, 30));
+  player().RunFor(1);
+  const Rgb sand = At(Shot(view, data_.path() / "duel.png"), 640, 690);
+  ASSERT_TRUE(player().TapObject("Pause"));
+  player().RunFor(0.5f);
+  const engine::Texture2D paused = Shot(view, data_.path() / "paused.png");
+  EXPECT_LT(Brightness(At(paused, 640, 690)), Brightness(sand) - 30);
+  EXPECT_TRUE(Near(At(paused, 640, 410), kCream));
+}
+
 TEST_F(ScreenshotTest, TheScreenFollowsTheWindowsSize) {
   if (!HasDisplay()) GTEST_SKIP() << "no display";
   presentation::GameView view;
