@@ -164,6 +164,31 @@ TEST_P(DuelPauseTest, LeavingTheDuelWhilePausedResumesTheGame) {
   EXPECT_EQ(engine::Time::timeScale(), 1);
 }
 
+TEST_P(DuelPauseTest, ThePauseButtonAsksThePublisherForAnInterstitialFirst) {
+  log_.Clear();
+  Tap("Pause");
+  EXPECT_TRUE(log_.Contains(engine::LogLevel::Debug, "Interstitial"));
+  EXPECT_TRUE(PauseManager::IsPaused());
+}
+
+// A duel opened without the start-up scene has no publisher bridge; the pause still comes.
+TEST(DuelPauseWithoutBridgeTest, ThePauseButtonPausesWithoutAPublisherBridge) {
+  for (Scenes duel : {Scenes::Game2, Scenes::Game3}) {
+    SCOPED_TRACE(Kelvo::EnumName(duel));
+    testing_support::TempFolder data;
+    engine::LogCapture log;
+    engine::Player player({.dataDir = data.path().string()});
+    InstallGame();
+    Kelvo::BufferManager::SetVar(Kelvo::BufferConsts::Vars::CurrentLevel, 1);
+    engine::SceneManager::LoadScene(Kelvo::EnumName(duel));
+    player.RunFor(1);
+    ASSERT_TRUE(player.TapObject("Pause"));
+    player.Step();
+    EXPECT_TRUE(PauseManager::IsPaused());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "PauseButton: no publisher bridge"));
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothDuels, DuelPauseTest, testing::Values(Scenes::Game2, Scenes::Game3),
                          [](const testing::TestParamInfo<Scenes>& info) {
                            return Kelvo::EnumName(info.param);
