@@ -151,8 +151,9 @@ void BM_Game2WholeLevel(benchmark::State& state) {
 
 // The child's turn with shovels in hand after one mark and no further tap: the host idles
 // between lines, the Go button shakes now and then, the scale and bars are shown. A frame in
-// which a tween starts (the button's shake) is left out of the count, as it allocates for
-// what it starts; the allocations of those frames are reported apart.
+// which a tween or a routine starts (the button's shake, the ad layer's retry of its start-up)
+// is left out of the count, as it allocates for what it starts; the allocations of those frames
+// are reported apart.
 void BM_Game2SteadyFrame(benchmark::State& state) {
   const auto dataDir = std::filesystem::temp_directory_path() / "treasure-dig-bench-steady";
   auto player = OpenDuel(dataDir);
@@ -172,10 +173,12 @@ void BM_Game2SteadyFrame(benchmark::State& state) {
   long steadyFrames = 0, steadyAllocations = 0, startFrames = 0, startAllocations = 0;
   for (auto _ : state) {
     const int tweensBefore = player->tweens().TotalPlaying();
+    const uint64_t routinesBefore = player->routines().startedCount();
     const long before = allocations.load(std::memory_order_relaxed);
     player->Step();
     const long made = allocations.load(std::memory_order_relaxed) - before;
-    if (player->tweens().TotalPlaying() > tweensBefore) {
+    if (player->tweens().TotalPlaying() > tweensBefore ||
+        player->routines().startedCount() > routinesBefore) {
       ++startFrames;
       startAllocations += made;
     } else {
@@ -185,8 +188,8 @@ void BM_Game2SteadyFrame(benchmark::State& state) {
   }
   state.counters["allocs_per_frame"] =
       steadyFrames ? static_cast<double>(steadyAllocations) / steadyFrames : 0;
-  state.counters["tween_start_frames"] = static_cast<double>(startFrames);
-  state.counters["allocs_per_tween_start_frame"] =
+  state.counters["start_frames"] = static_cast<double>(startFrames);
+  state.counters["allocs_per_start_frame"] =
       startFrames ? static_cast<double>(startAllocations) / startFrames : 0;
   player.reset();
   std::filesystem::remove_all(dataDir);
