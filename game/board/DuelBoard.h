@@ -209,9 +209,9 @@ class DuelBoard : public DuelBoardBase {
   // scene's turn through the board's context.
   void PlaceCritter(InterfereType type) {
     const auto index = static_cast<size_t>(type);
-    engine::GameObject* go =
-        index < PrefabsInterfere.size() ? engine::Resources::Instantiate(PrefabsInterfere[index])
-                                        : nullptr;
+    engine::GameObject* go = index < PrefabsInterfere.size()
+                                 ? engine::Resources::Instantiate(PrefabsInterfere[index])
+                                 : nullptr;
     auto* critter = go ? go->GetComponent<FieldCritter>() : nullptr;
     if (!critter) {
       engine::Log::Error(fmt::format("DuelBoard: level {}: no critter template for critter {}",
@@ -224,7 +224,7 @@ class DuelBoard : public DuelBoardBase {
     critter->DuelTurnContext = Context;
     // Where cells take no critters (the sea's boxes), a critter walks by without touching
     // anything, and its body must not catch the taps meant for the boxes below it.
-    if constexpr (!requires(Cell& cell) { cell.TackePlaceInterfere(); })
+    if constexpr (!requires(Cell & cell) { cell.TackePlaceInterfere(); })
       for (auto* body : go->GetComponents<engine::Collider2D>()) body->set_enabled(false);
     Critters.push_back(critter);
   }

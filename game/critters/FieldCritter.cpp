@@ -9,10 +9,13 @@
 #include "game/host/PumbleGame.h"
 #include "game/pirate/Pirate.h"
 
-void FieldCritter::Awake() { RegisterMethod("SayHints", [this] { Explain(); }); }
+void FieldCritter::Awake() {
+  RegisterMethod("SayHints", [this] { Explain(); });
+}
 
 void FieldCritter::Update() {
-  if (engine::AnimationState* s = state(); s && !s->GetCurrent(0)) s->SetAnimation(0, "Idle1", true);
+  if (engine::AnimationState* s = state(); s && !s->GetCurrent(0))
+    s->SetAnimation(0, "Idle1", true);
 }
 
 void FieldCritter::Stay() {

@@ -14,7 +14,8 @@ void Parrot::Update() {
   const float x = transform()->position().x;
   if (Animator) {
     engine::AnimationState& s = Animator->state();
-    if (!s.GetCurrent(0)) s.SetAnimation(0, engine::Random::Range(0, 2) == 0 ? "Idle1" : "Idle2", false);
+    if (!s.GetCurrent(0))
+      s.SetAnimation(0, engine::Random::Range(0, 2) == 0 ? "Idle1" : "Idle2", false);
     Animator->skeleton().set_flipX(x > prevPosX);
   }
   prevPosX = x;

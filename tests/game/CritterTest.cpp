@@ -46,7 +46,8 @@ class CritterTest : public testing_support::PlayerTest {
         10));
     // Every critter has made its first move.
     player().RunFor(1.2f);
-    if (beach) return GameController2::instance ? GameController2::instance->Builder.get() : nullptr;
+    if (beach)
+      return GameController2::instance ? GameController2::instance->Builder.get() : nullptr;
     return GameController3::instance ? GameController3::instance->Builder.get() : nullptr;
   }
   // Stands the critter on `at` (a world point) and lets physics see it.
@@ -162,8 +163,8 @@ TEST_F(CritterTest, EachMoveAsksForTheExplanationUntilTheHostHasGivenIt) {
     int extraMoves;  // new loops started by hand before the first request is due
     int asked;
   } cases[] = {
-      {13, true, 0, 0, 1},  {20, true, 0, 0, 2}, {13, true, 0, 1, 2},
-      {20, true, 1, 0, 0},  {13, false, 0, 0, 1}, {20, false, 1, 1, 0},
+      {13, true, 0, 0, 1}, {20, true, 0, 0, 2},  {13, true, 0, 1, 2},
+      {20, true, 1, 0, 0}, {13, false, 0, 0, 1}, {20, false, 1, 1, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "level " << c.level << (c.beach ? " beach" : " sea")
