@@ -8,18 +8,22 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/Resources.h"
 #include "framework/buffer/BufferConsts.h"
 #include "framework/buffer/BufferManager.h"
 #include "game/GameSetup.h"
 #include "game/board/LevelBuilder2.h"
 #include "game/board/LevelBuilder3.h"
 #include "game/critters/Crabs.h"
+#include "game/critters/CritterTemplates.h"
 #include "game/critters/Tortoise.h"
 #include "game/duel/GameController2.h"
 #include "game/duel/GameController3.h"
 #include "game/hero/RuvoController2.h"
+#include "game/host/PumbleGame.h"
 #include "game/pirate/Pirate.h"
 #include "game/scenes/SceneLoader.h"
+#include "tests/game/FakeTurns.h"
 #include "tests/support/PlayerTest.h"
 
 using namespace engine;
@@ -195,6 +199,19 @@ TEST_F(CritterTest, AtSeaCrittersNeitherBlockBoxesNorCatchTaps) {
   EXPECT_TRUE(box->CanMarkSometime());
   for (auto* body : board->Critters[0]->gameObject()->GetComponents<Collider2D>())
     EXPECT_FALSE(body->enabled());
+}
+
+TEST_F(CritterTest, InTheDigModeTheRunningTurnsHostExplains) {
+  StartPlayer();
+  CritterTemplates::Register();
+  FakeDigTurn* turn = FakeDigTurn::Running();
+  turn->host = GameObject::Create("Pumble")->AddComponent<PumbleGame>();
+  GameObject* board = GameObject::Create("Board");
+  GameObject* go = Resources::Instantiate(CritterTemplates::kCrab, board->transform());
+  auto* crab = go->GetComponent<Crabs>();
+  crab->DigTurnContext = turn->context;
+  player().RunFor(4);
+  EXPECT_EQ(Explanations(), 1);
 }
 
 TEST(CrabLoopTest, LastsTheSquaredSegmentLengthsOverTheSpeed) {
