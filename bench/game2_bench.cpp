@@ -1,7 +1,7 @@
 // The beach duel on its largest shipped level: one frame with the hero running over a full
-// board (budget 150 us, median); a whole level played headless by a tapping child, as
-// simulated seconds per second of CPU (goal: at least 1000); and the heap allocations of a
-// steady frame of the child's turn (goal: none once warmed up).
+// board and one with its three critters walking (budget 150 us each, median); a whole level played
+// headless by a tapping child, as simulated seconds per second of CPU (goal: at least 1000); and
+// the heap allocations of a steady frame of the child's turn (goal: none once warmed up).
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -119,6 +119,28 @@ void BM_Game2FrameHeroRunning(benchmark::State& state) {
   std::filesystem::remove_all(dataDir);
 }
 
+// The child's turn on the largest level, whose two crabs and tortoise walk over the board,
+// blocking and freeing cells as they go (budget 150 us, median).
+void BM_Game2FrameCrittersWalking(benchmark::State& state) {
+  const auto dataDir = std::filesystem::temp_directory_path() / "treasure-dig-bench-critters";
+  auto player = OpenDuel(dataDir);
+  const auto& critters = GameController2::instance->Builder->Critters;
+  const auto walking = [&] {
+    int n = 0;
+    for (const auto& critter : critters)
+      n += critter && critter->moveTween && critter->moveTween->IsPlaying();
+    return n;
+  };
+  if (critters.size() != 3 || walking() != 3) {
+    state.SkipWithError("the largest level's three critters are not walking");
+    return;
+  }
+  for (auto _ : state) player->Step();
+  state.counters["walking"] = walking();
+  player.reset();
+  std::filesystem::remove_all(dataDir);
+}
+
 void BM_Game2WholeLevel(benchmark::State& state) {
   const auto dataDir = std::filesystem::temp_directory_path() / "treasure-dig-bench-level";
   double simSeconds = 0, cpuSeconds = 0;
@@ -197,6 +219,7 @@ void BM_Game2SteadyFrame(benchmark::State& state) {
 
 // Run with --benchmark_repetitions=5 for medians.
 BENCHMARK(BM_Game2FrameHeroRunning)->Iterations(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Game2FrameCrittersWalking)->Iterations(300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Game2WholeLevel)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond)

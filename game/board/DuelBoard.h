@@ -18,6 +18,8 @@
 #include "framework/buffer/BufferConsts.h"
 #include "framework/buffer/BufferManager.h"
 #include "game/board/TreasureValue.h"
+#include "game/critters/CritterTemplates.h"
+#include "game/critters/FieldCritter.h"
 #include "game/duel/DuelTurn.h"
 #include "game/levels/FootprintMasks.h"
 #include "game/levels/JsonLvl.h"
@@ -32,6 +34,11 @@ class DuelBoardBase : public engine::Component {
   // The level's background and picture, which the turn controller shows.
   Background Back = Background::Back1;
   ImageForLvl ImageLvl = ImageForLvl::None;
+  // Critter template names by the level file's critter values.
+  std::vector<std::string> PrefabsInterfere = CritterTemplates::kByType;
+  // The critters placed on the board, in the file's order; the turn controller stands them
+  // while the diggers dig.
+  std::vector<engine::Ref<FieldCritter>> Critters;
 
   // Reads the current level's file and lays out its board.
   virtual void Load() = 0;
@@ -57,7 +64,9 @@ class DuelBoard : public DuelBoardBase {
     engine::Vector2 p = StartGeneratePos;
     for (int i = 0; i < SizeField.x; ++i) {
       for (int j = 0; j < SizeField.y; ++j) {
-        engine::GameObject* go = engine::GameObject::Create("Hole", transform());
+        // Named by its address in the level file, so a script can tap a cell.
+        engine::GameObject* go =
+            engine::GameObject::Create(fmt::format("Hole {},{}", i, j), transform());
         auto* collider = go->AddComponent<engine::BoxCollider2D>();
         collider->isTrigger = true;
         collider->size = {Offset, Offset};
@@ -136,10 +145,7 @@ class DuelBoard : public DuelBoardBase {
       PlaceTreasures(*lvl, *masks);
       PlaceStones(*lvl, *masks);
     }
-    if (!lvl->interfere.empty())
-      engine::Log::Warning(
-          fmt::format("DuelBoard: level {} lists {} field critters; the duels place none yet",
-                      Level, lvl->interfere.size()));
+    for (InterfereType type : lvl->interfere) PlaceCritter(type);
     if (lvl->hasBoard) PlaceBigBoard();
     return true;
   }
@@ -197,6 +203,30 @@ class DuelBoard : public DuelBoardBase {
         stone->HoleUnderMe.push_back(cell);
       }
     }
+  }
+
+  // A child of the board where its template puts it, drawn at the board's pitch, reaching the
+  // scene's turn through the board's context.
+  void PlaceCritter(InterfereType type) {
+    const auto index = static_cast<size_t>(type);
+    engine::GameObject* go = index < PrefabsInterfere.size()
+                                 ? engine::Resources::Instantiate(PrefabsInterfere[index])
+                                 : nullptr;
+    auto* critter = go ? go->GetComponent<FieldCritter>() : nullptr;
+    if (!critter) {
+      engine::Log::Error(fmt::format("DuelBoard: level {}: no critter template for critter {}",
+                                     Level, static_cast<int>(type)));
+      if (go) engine::Object::Destroy(go);
+      return;
+    }
+    go->transform()->SetParent(transform(), true);
+    go->transform()->localScale = {Offset, Offset, 1};
+    critter->DuelTurnContext = Context;
+    // Where cells take no critters (the sea's boxes), a critter walks by without touching
+    // anything, and its body must not catch the taps meant for the boxes below it.
+    if constexpr (!requires(Cell & cell) { cell.TackePlaceInterfere(); })
+      for (auto* body : go->GetComponents<engine::Collider2D>()) body->set_enabled(false);
+    Critters.push_back(critter);
   }
 
   // Centred under the board, a whole pitch below its lowest row's cells.

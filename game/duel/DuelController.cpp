@@ -132,6 +132,7 @@ void DuelController::Dig() {
   Say(HostLine(variant_.digLineFrom, variant_.digLineTo));
   IsExcavate = true;
   ++moves;
+  StandCritters(true);
   HeroDigs();
   shovelCount_ = 0;
   SetGoInteractable(false);
@@ -165,6 +166,7 @@ engine::Routine DuelController::PirateFinishDig() {
 
 void DuelController::FinishSwamp() {
   HeroStandsUp();
+  StandCritters(false);
   if (Pumble) {
     engine::Ref<DuelController> self(this);
     // The die lands while this line plays; a child who has marked by its end needs no
@@ -281,6 +283,18 @@ engine::Routine DuelController::SwitchToGameOver() {
       if (Kelvo::SceneManagement::SceneLoaderBase::GetTargetSceneName() == "GameOver") co_return;
     }
     co_yield engine::WaitForSeconds(0.5f);
+  }
+}
+
+void DuelController::StandCritters(bool stand) {
+  const DuelBoardBase* b = board();
+  if (!b) return;
+  for (const auto& critter : b->Critters) {
+    if (!critter) continue;
+    if (stand)
+      critter->Stay();
+    else
+      critter->ContinueMove();
   }
 }
 

@@ -152,6 +152,8 @@ class DuelController : public engine::Component, public DuelTurn {
   void SayHintsHP5();
   void SayHintsHP6();
   void UpdateLibra();
+  // The critters stand from the hero's dig until the pirate has dug and the level goes on.
+  void StandCritters(bool stand);
   void SetGoInteractable(bool on);
 
   const Variant& variant_;

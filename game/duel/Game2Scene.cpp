@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/StandaloneInputModule.h"
 #include "framework/ui/CanvasConstructor.h"
+#include "game/critters/CritterTemplates.h"
 #include "game/board/LevelBuilder2.h"
 #include "game/dice/Dice.h"
 #include "game/dice/DiceShovel.h"
@@ -93,6 +94,7 @@ engine::Button* AddButton(const std::string& name, engine::Transform* canvas,
 }  // namespace
 
 void BuildGame2Scene(engine::Scene&) {
+  CritterTemplates::Register();
   engine::Resources::RegisterTemplate("Game2/Dice", BuildBeachDie);
   engine::Resources::RegisterTemplate("Game2/ShovelUnit", BuildShovelUnit);
 

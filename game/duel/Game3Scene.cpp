@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/StandaloneInputModule.h"
 #include "framework/ui/CanvasConstructor.h"
+#include "game/critters/CritterTemplates.h"
 #include "game/board/LevelBuilder3.h"
 #include "game/cannon/Cannon.h"
 #include "game/cannon/Cannonball.h"
@@ -116,6 +117,7 @@ engine::Button* AddButton(const std::string& name, engine::Transform* canvas,
 }  // namespace
 
 void BuildGame3Scene(engine::Scene&) {
+  CritterTemplates::Register();
   engine::Resources::RegisterTemplate("Game3/Dice", BuildSeaDie);
   engine::Resources::RegisterTemplate("Game3/ShovelUnit", BuildShovelUnit);
   engine::Resources::RegisterTemplate("Game3/Cannonball", BuildCannonball);

@@ -279,7 +279,8 @@ TEST(ExecutableTest, TheSeaDuelStartedByTestersShowsTheLevelsBoxesInTheDump) {
   size_t boxes = 0, pictures = 0;
   std::istringstream lines(run.out);
   for (std::string line; std::getline(lines, line);) {
-    boxes += line.find("Hole [engine::BoxCollider2D, HoleController3") != std::string::npos;
+    boxes += line.find(" [engine::BoxCollider2D, HoleController3") != std::string::npos &&
+             line.find("Hole ") != std::string::npos;
     pictures += line.find("Box [engine::Image]") != std::string::npos;
   }
   EXPECT_EQ(boxes, 12u) << run.out;

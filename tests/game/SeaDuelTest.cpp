@@ -2,7 +2,7 @@
 // with one ball per marked box and each hero turn ending 2 s after its last ball; the opening
 // with and without the first-time explanation of the cannons; the coins' sounds; the loop of
 // the sea until the scene is left; and every shipped sea level's boxes in reach of both cannons,
-// its big board out of the way and its critters left out with one line.
+// its big board out of the way and its critters placed.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -273,7 +273,7 @@ TEST_F(SeaDuelTest, EveryShippedSeaLevelFitsTheDuel) {
     for (const auto& cell : board->board) EXPECT_FALSE(cell->IsCover());
     EXPECT_EQ(board->CanDigHole(), boxes);
 
-    EXPECT_EQ(log_.Count("field critters"), lvl->interfere.empty() ? 0 : 1);
+    EXPECT_EQ(board->Critters.size(), lvl->interfere.size());
     player().Step();
   }
 }
