@@ -124,7 +124,7 @@ TEST_P(DuelPauseTest, ThePauseButtonHoldsTheDuelStillUntilThePanelResumesIt) {
   player().RunFor(0.5f);
   for (GameObject* cell : GameObject::AllObjects()) {
     if (duel_->ShovelCount() == 0) break;
-    if (cell->name() != "Hole" || !cell->activeInHierarchy()) continue;
+    if (!cell->name().starts_with("Hole ") || !cell->activeInHierarchy()) continue;
     player().TapWorld(cell->transform()->position().xy());
     player().Step();
   }
