@@ -39,13 +39,23 @@ namespace {
 
 // The level files lay boxes out in hundredths of a world unit, as on the beach.
 constexpr float kBoardScale = 0.01f;
-// The ships stand on either side of the board, their muzzles above and outside every box of
+// The ships sail on either side of the board, their muzzles above and outside every box of
 // the shipped sea levels (whose boxes lie within 4.2 units of the middle sideways and 1.9 up
-// or down), so that every box is within reach of either cannon at the balls' 45 degrees.
-constexpr Vector3 kRuvoShip{-7.0f, 1.6f, 0};
-constexpr Vector3 kPirateShip{7.0f, 1.6f, 0};
-constexpr Vector3 kRuvoMuzzle{1.3f, 0.7f, 0};
-constexpr Vector3 kPirateMuzzle{-1.3f, 0.7f, 0};
+// or down), so that every box is within reach of either cannon at the balls' 45 degrees. A
+// ball leaves where the ship's picture draws the cannon's mouth.
+constexpr Vector3 kRuvoShip{-7.0f, 2.3f, 0};
+constexpr Vector3 kPirateShip{7.0f, 2.3f, 0};
+constexpr Vector3 kRuvoMuzzle{1.0f, 0, 0};
+constexpr Vector3 kPirateMuzzle{-1.0f, 0, 0};
+// A digger stands on its ship's deck, 0.18 below the ship's middle, at the stern, clear of the
+// sail and the cannon; its picture's middle is 0.9 above its feet.
+constexpr Vector3 kRuvoOnDeck{-7.95f, 3.0f, -0.5f};
+constexpr Vector3 kPirateOnDeck{7.95f, 3.0f, -0.5f};
+// The host and the pirate's portrait keep to the bottom corners, beside the buttons there and
+// below the lowest boxes; the portrait is drawn smaller so that it fits between them.
+constexpr Vector3 kHost{-7.5f, -3.1f, -0.5f};
+constexpr Vector3 kPortrait{4.4f, -3.7f, -0.5f};
+constexpr float kPortraitScale = 0.8f;
 
 GameObject* At(const std::string& name, Vector3 position, engine::Transform* parent = nullptr) {
   GameObject* go = GameObject::Create(name, parent);
@@ -141,7 +151,7 @@ void BuildGame3Scene(engine::Scene&) {
       AddShip("CannonPirate", kPirateShip, kPirateMuzzle, false, builder, context);
 
   // Each digger stands on the deck of its ship.
-  GameObject* ruvo = At("Ruvo", {-7.6f, 3.2f, -0.5f});
+  GameObject* ruvo = At("Ruvo", kRuvoOnDeck);
   auto* hero = ruvo->AddComponent<RuvoController3>();
   hero->Animator = AddSkeleton(ruvo, "Ruvo");
   hero->lvl = builder;
@@ -149,17 +159,18 @@ void BuildGame3Scene(engine::Scene&) {
   Bar* ruvoBar = AddBar("RuvoBar", {-4.6f, 3.9f, 0}, "bar_ruvo");
   Bar* pirateBar = AddBar("PirateBar", {4.6f, 3.9f, 0}, "bar_pirate");
 
-  GameObject* pirateObject = At("Pirate3", {7.6f, 3.2f, -0.5f});
+  GameObject* pirateObject = At("Pirate3", kPirateOnDeck);
   auto* pirate = pirateObject->AddComponent<Pirate3>();
   pirate->Animator = AddSkeleton(pirateObject, "Pirate");
-  pirate->skeletonNewPirate =
-      AddSkeleton(At("PiratePortrait", {5.6f, -3.2f, -0.5f}), "PiratePortrait");
+  GameObject* portrait = At("PiratePortrait", kPortrait);
+  portrait->transform()->localScale = {kPortraitScale, kPortraitScale, 1};
+  pirate->skeletonNewPirate = AddSkeleton(portrait, "PiratePortrait");
   pirate->lvl = builder;
   pirate->PirateBar = pirateBar;
   pirate->Context = context;
   pirate->CannonPirate = cannonPirate;
 
-  GameObject* host = At("Pumble", {-6.3f, -3.2f, -0.5f});
+  GameObject* host = At("Pumble", kHost);
   auto* pumble = host->AddComponent<PumbleGame>();
   pumble->Animator = AddSkeleton(host, "Pumble");
 
@@ -170,16 +181,20 @@ void BuildGame3Scene(engine::Scene&) {
   GameObject* panRuvo = At("LibraRuvo", {-1.3f, -0.2f, 0}, scale->transform());
   GameObject* panPirate = At("LibraPirate", {1.3f, -0.2f, 0}, scale->transform());
 
-  engine::RectTransform* canvas = nullptr;
-  CanvasConstructor::CreateCanvas("Canvas", engine::RenderMode::ScreenSpaceOverlay, canvas);
-  // The sea stays as the scene sets it, whatever the level; drawn first, under everything else
-  // on the canvas, and neither it nor the level's picture takes taps.
+  // The sea stays as the scene sets it, whatever the level. It is drawn through the camera,
+  // behind the boxes, ships and figures; the other canvas lies over them. Neither it nor the
+  // level's picture takes taps.
+  engine::RectTransform* backCanvas = nullptr;
+  CanvasConstructor::CreateCanvas("BackgroundCanvas", engine::RenderMode::ScreenSpaceCamera,
+                                  backCanvas);
   engine::RectTransform* backRect = nullptr;
-  CanvasConstructor::AddObject("Background", canvas, backRect);
+  CanvasConstructor::AddObject("Background", backCanvas, backRect);
   backRect->Stretch();
   auto* background = backRect->gameObject()->AddComponent<engine::Image>();
   background->sprite = "sea_back_1";
   background->raycastTarget = false;
+  engine::RectTransform* canvas = nullptr;
+  CanvasConstructor::CreateCanvas("Canvas", engine::RenderMode::ScreenSpaceOverlay, canvas);
   auto* picture = CanvasConstructor::AddObject("LevelPicture", canvas, {0.5f, 1, 0.5f, 1},
                                                {0, -70, 120, 120}, 0.5f, 0.5f)
                       ->AddComponent<engine::Image>();
