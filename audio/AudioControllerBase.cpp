@@ -9,6 +9,7 @@
 #include "engine/core/ProcessState.h"
 #include "engine/core/Random.h"
 #include "framework/localization/LocalizationManager.h"
+#include "framework/pause/PauseManager.h"
 #include "framework/scenes/SceneLoaderBase.h"
 #include "framework/settings/AudioGroupSettings.h"
 #include "framework/settings/KelvoSettings.h"
@@ -36,7 +37,10 @@ void OnLoadProgressChange(float percent);
 State& Up() {
   if (state) return *state;
   state = std::make_unique<State>();
-  engine::AudioListener::set_pause(false);
+  // No sound plays through a pause: the listener follows the game's pause, also when the first
+  // sound comes during one.
+  PauseManager::OnPause += &AudioControllerBase::Pause;
+  engine::AudioListener::set_pause(PauseManager::IsPaused());
   const std::vector<AudioGroupSettings>& rows = KelvoSettings::settings().audio_groups;
   for (size_t i = 0; i < rows.size(); ++i)
     state->groups.push_back(std::make_unique<AudioStreamContainer>(

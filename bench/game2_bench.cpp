@@ -1,7 +1,7 @@
 // The beach duel on its largest shipped level: one frame with the hero running over a full
-// board (budget 150 us, median); a whole level played headless by a tapping child, as
-// simulated seconds per second of CPU (goal: at least 1000); and the heap allocations of a
-// steady frame of the child's turn (goal: none once warmed up).
+// board and one with its three critters walking (budget 150 us each, median); a whole level played
+// headless by a tapping child, as simulated seconds per second of CPU (goal: at least 1000); and
+// the heap allocations of a steady frame of the child's turn (goal: none once warmed up).
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -119,6 +119,28 @@ void BM_Game2FrameHeroRunning(benchmark::State& state) {
   std::filesystem::remove_all(dataDir);
 }
 
+// The child's turn on the largest level, whose two crabs and tortoise walk over the board,
+// blocking and freeing cells as they go (budget 150 us, median).
+void BM_Game2FrameCrittersWalking(benchmark::State& state) {
+  const auto dataDir = std::filesystem::temp_directory_path() / "treasure-dig-bench-critters";
+  auto player = OpenDuel(dataDir);
+  const auto& critters = GameController2::instance->Builder->Critters;
+  const auto walking = [&] {
+    int n = 0;
+    for (const auto& critter : critters)
+      n += critter && critter->moveTween && critter->moveTween->IsPlaying();
+    return n;
+  };
+  if (critters.size() != 3 || walking() != 3) {
+    state.SkipWithError("the largest level's three critters are not walking");
+    return;
+  }
+  for (auto _ : state) player->Step();
+  state.counters["walking"] = walking();
+  player.reset();
+  std::filesystem::remove_all(dataDir);
+}
+
 void BM_Game2WholeLevel(benchmark::State& state) {
   const auto dataDir = std::filesystem::temp_directory_path() / "treasure-dig-bench-level";
   double simSeconds = 0, cpuSeconds = 0;
@@ -151,8 +173,9 @@ void BM_Game2WholeLevel(benchmark::State& state) {
 
 // The child's turn with shovels in hand after one mark and no further tap: the host idles
 // between lines, the Go button shakes now and then, the scale and bars are shown. A frame in
-// which a tween starts (the button's shake) is left out of the count, as it allocates for
-// what it starts; the allocations of those frames are reported apart.
+// which a tween or a routine starts (the button's shake, the ad layer's retry of its start-up)
+// is left out of the count, as it allocates for what it starts; the allocations of those frames
+// are reported apart.
 void BM_Game2SteadyFrame(benchmark::State& state) {
   const auto dataDir = std::filesystem::temp_directory_path() / "treasure-dig-bench-steady";
   auto player = OpenDuel(dataDir);
@@ -172,10 +195,12 @@ void BM_Game2SteadyFrame(benchmark::State& state) {
   long steadyFrames = 0, steadyAllocations = 0, startFrames = 0, startAllocations = 0;
   for (auto _ : state) {
     const int tweensBefore = player->tweens().TotalPlaying();
+    const uint64_t routinesBefore = player->routines().startedCount();
     const long before = allocations.load(std::memory_order_relaxed);
     player->Step();
     const long made = allocations.load(std::memory_order_relaxed) - before;
-    if (player->tweens().TotalPlaying() > tweensBefore) {
+    if (player->tweens().TotalPlaying() > tweensBefore ||
+        player->routines().startedCount() > routinesBefore) {
       ++startFrames;
       startAllocations += made;
     } else {
@@ -185,8 +210,8 @@ void BM_Game2SteadyFrame(benchmark::State& state) {
   }
   state.counters["allocs_per_frame"] =
       steadyFrames ? static_cast<double>(steadyAllocations) / steadyFrames : 0;
-  state.counters["tween_start_frames"] = static_cast<double>(startFrames);
-  state.counters["allocs_per_tween_start_frame"] =
+  state.counters["start_frames"] = static_cast<double>(startFrames);
+  state.counters["allocs_per_start_frame"] =
       startFrames ? static_cast<double>(startAllocations) / startFrames : 0;
   player.reset();
   std::filesystem::remove_all(dataDir);
@@ -194,6 +219,7 @@ void BM_Game2SteadyFrame(benchmark::State& state) {
 
 // Run with --benchmark_repetitions=5 for medians.
 BENCHMARK(BM_Game2FrameHeroRunning)->Iterations(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Game2FrameCrittersWalking)->Iterations(300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Game2WholeLevel)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond)

@@ -15,6 +15,8 @@
 #include "engine/ui/TextAnchor.h"
 #include "framework/fade/ServiceFade.h"
 #include "framework/fade/ServiceMessage.h"
+#include "framework/panels/WarningPanel.h"
+#include "framework/panels/WarningPanelTemplate.h"
 #include "framework/scenes/LoadingIndicator.h"
 #include "framework/scenes/LoadingPercent.h"
 
@@ -93,6 +95,7 @@ void BuildServiceMessage(engine::GameObject& root) {
 void RegisterFrameworkTemplates() {
   engine::Resources::RegisterTemplate(ServiceFade::prefab_path, BuildFadeScreen);
   engine::Resources::RegisterTemplate(ServiceMessage::prefab_path, BuildServiceMessage);
+  engine::Resources::RegisterTemplate(WarningPanel::prefab_path, BuildWarningPanel);
 }
 
 }  // namespace Kelvo

@@ -1,9 +1,10 @@
-// Registers the framework's own UI templates: the fade screen and the one-line service message.
+// Registers the framework's own UI templates: the fade screen, the one-line service message and
+// the message box.
 #pragma once
 
 namespace Kelvo {
 
-// "FadeScreen" and "ServiceMessage"; call before the first fade or message.
+// "FadeScreen", "ServiceMessage" and "WarningPanel"; call before the first fade or message.
 void RegisterFrameworkTemplates();
 
 }  // namespace Kelvo

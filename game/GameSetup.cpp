@@ -4,6 +4,7 @@
 #include "engine/core/SceneCatalog.h"
 #include "framework/FrameworkStartup.h"
 #include "framework/FrameworkTemplates.h"
+#include "game/duel/Game3Scene.h"
 #include "game/map/MapScene.h"
 #include "game/menu/MainMenuScene.h"
 #include "game/scenes/GameScenes.h"
@@ -16,6 +17,7 @@ void InstallGame() {
   Kelvo::ADS::RegisterAdsStartup();
   Kelvo::RegisterFrameworkTemplates();
   Kelvo::RegisterGameScenes();
+  engine::SceneCatalog::Register("Game3", BuildGame3Scene);
   engine::SceneCatalog::Register("MainMenu", BuildMainMenuScene);
   engine::SceneCatalog::Register("StartAnimCut", BuildStartAnimCutScene);
   engine::SceneCatalog::Register("Map", BuildMapScene);

@@ -1572,6 +1572,14 @@ def icon_close():
     return [tube("M26 26 L74 74 M74 26 L26 74", 16, WHITE)]
 
 
+def icon_check():
+    return [tube("M22 52 L42 72 L80 28", 16, WHITE)]
+
+
+def icon_update():
+    return [path("M50 10 L84 46 L62 46 L62 86 L38 86 L38 46 L16 46 Z", WHITE)]
+
+
 def icon_pause():
     return [rect(22, 16, 20, 68, WHITE, rx=7), rect(58, 16, 20, 68, WHITE, rx=7)]
 
@@ -1626,6 +1634,9 @@ BUTTONS = {
     "btn_Shop": (120, 120, GOLD_SHADE, "#C97A10", icon_shirt),
     "btn_Close": (100, 100, CROSS, RED_SHADE, icon_close),
     "btn_Pause": (120, 120, SEA, DEEP, icon_pause),
+    "btn_Yes": (170, 100, GREEN, GREEN_SHADE, icon_check),
+    "btn_No": (170, 100, CROSS, RED_SHADE, icon_close),
+    "btn_Update": (120, 120, GOLD, GOLD_SHADE, icon_update),
 }
 TOGGLES = {
     "toggle_sound_on": (SEA, DEEP, icon_speaker, True),
@@ -1720,6 +1731,24 @@ def settings_panel():
     ]
 
 
+def warning_panel():
+    """The message box, 600 x 360: a wooden frame round a light field for its title, message
+    and check box, with the buttons' row along its foot."""
+    return [
+        rect(6, 6, 588, 348, "#8A5A2B", rx=40),
+        rect(18, 18, 564, 324, WOOD, rx=32, line=False),
+        rect(40, 34, 520, 216, CREAM, rx=26),
+        rect(64, 42, 200, 14, WHITE, rx=7, line=False, opacity=0.6),
+    ]
+
+
+def check_box(ticked):
+    out = [rect(6, 6, 48, 48, WHITE, rx=10)]
+    if ticked:
+        out.append(tube("M15 31 L26 42 L46 17", 9, GREEN))
+    return out
+
+
 def pointing_hand():
     glove, shade = WHITE, "#DCE3EA"
     return [
@@ -1767,6 +1796,11 @@ def write_ui():
     write("Result", "rays", 700, 700, group(sun_rays(700)), "the sun rays behind the result")
     write("UI", "panel_settings", 800, 560, group(settings_panel()),
           "the settings panel with its title plate")
+    write("UI", "panel_warning", 600, 360, group(warning_panel()),
+          "the message box, with room for its texts")
+    write("UI", "check_box", 60, 60, group(check_box(False)), "the message box's check box")
+    write("UI", "check_mark", 60, 60, group(check_box(True)),
+          "the message box's check box, ticked")
     write("UI", "hand", 120, 120, group(pointing_hand()), "the tutorial's pointing hand")
     write("UI", "shovel", 64, 64, group([shovel(42, 17, 36, length=40, handle=WOOD,
                                                 blade="#D9DEE3", scale=0.72)]),

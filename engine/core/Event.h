@@ -33,7 +33,9 @@ class Event {
   size_t size() const { return callbacks_.size(); }
 
  private:
+  // An unsubscribed entry keeps id 0 until the raise that drops it, so 0 is never live.
   bool IsLive(int id) const {
+    if (id == 0) return false;
     for (auto& entry : callbacks_)
       if (entry.first == id) return true;
     return false;

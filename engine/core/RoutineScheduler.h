@@ -35,6 +35,8 @@ class RoutineScheduler {
   void Stop(const Coroutine& c);
   void Stop(Component* host, const IEnumerator* routine);
   void StopAll(const Component* host);
+  // Routines started since the player began: tells a frame in which one started.
+  uint64_t startedCount() const { return nextOrder_; }
 
   // Frame points. Routines started while a point runs wait for their own wait to end.
   void ResumeUpdateWaits();

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -13,14 +14,40 @@
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/storage/Resources.h"
 #include "framework/buffer/BufferConsts.h"
 #include "framework/buffer/BufferManager.h"
 #include "game/board/TreasureValue.h"
+#include "game/critters/CritterTemplates.h"
+#include "game/critters/FieldCritter.h"
+#include "game/duel/DuelTurn.h"
 #include "game/levels/FootprintMasks.h"
 #include "game/levels/JsonLvl.h"
 
+// What the turn controllers ask of either duel's board.
+class DuelBoardBase : public engine::Component {
+ public:
+  // The scene's running duel, handed to every cell the board makes.
+  engine::Ref<DuelContext> Context;
+  // The level's total; the turn controller ends the duel when the scores reach it.
+  int CountTreasure = 0;
+  // The level's background and picture, which the turn controller shows.
+  Background Back = Background::Back1;
+  ImageForLvl ImageLvl = ImageForLvl::None;
+  // Critter template names by the level file's critter values.
+  std::vector<std::string> PrefabsInterfere = CritterTemplates::kByType;
+  // The critters placed on the board, in the file's order; the turn controller stands them
+  // while the diggers dig.
+  std::vector<engine::Ref<FieldCritter>> Critters;
+
+  // Reads the current level's file and lays out its board.
+  virtual void Load() = 0;
+  // The cells that can still be marked at some time in the level.
+  virtual int CanDigHole() const = 0;
+};
+
 template <typename Cell, typename Stone>
-class DuelBoard : public engine::Component {
+class DuelBoard : public DuelBoardBase {
  public:
   engine::Vector2 StartGeneratePos;
   float Offset = 0;
@@ -28,24 +55,25 @@ class DuelBoard : public engine::Component {
   int Level = 0;
   // Every cell, row by row from row 0, by rising column within a row.
   std::vector<engine::Ref<Cell>> board;
-  // The level's total; the turn controller ends the duel when the scores reach it.
-  int CountTreasure = 0;
-  // The level's background and picture, which the turn controller shows.
-  Background Back = Background::Back1;
-  ImageForLvl ImageLvl = ImageForLvl::None;
+  // Template name of the moving board that some levels set. A duel has no use for it: it lies
+  // out of the way below the board, at the top level of the scene, and never covers a cell.
+  std::string BigBoard;
 
   void Generate() {
     board.clear();
     engine::Vector2 p = StartGeneratePos;
     for (int i = 0; i < SizeField.x; ++i) {
       for (int j = 0; j < SizeField.y; ++j) {
-        engine::GameObject* go = engine::GameObject::Create("Hole", transform());
+        // Named by its address in the level file, so a script can tap a cell.
+        engine::GameObject* go =
+            engine::GameObject::Create(fmt::format("Hole {},{}", i, j), transform());
         auto* collider = go->AddComponent<engine::BoxCollider2D>();
         collider->isTrigger = true;
         collider->size = {Offset, Offset};
         Cell* cell = go->AddComponent<Cell>();
         cell->Assemble(Offset);
         cell->Index = {i, j};
+        cell->Context = Context;
         board.push_back(cell);
         go->transform()->localPosition = {p.x, p.y, 0};
         go->transform()->localScale = engine::Vector3::one();
@@ -70,7 +98,7 @@ class DuelBoard : public engine::Component {
     return found;
   }
 
-  int CanDigHole() const {
+  int CanDigHole() const override {
     int n = 0;
     for (const auto& cell : board) n += cell && cell->CanMarkSometime();
     return n;
@@ -117,6 +145,8 @@ class DuelBoard : public engine::Component {
       PlaceTreasures(*lvl, *masks);
       PlaceStones(*lvl, *masks);
     }
+    for (InterfereType type : lvl->interfere) PlaceCritter(type);
+    if (lvl->hasBoard) PlaceBigBoard();
     return true;
   }
 
@@ -173,6 +203,44 @@ class DuelBoard : public engine::Component {
         stone->HoleUnderMe.push_back(cell);
       }
     }
+  }
+
+  // A child of the board where its template puts it, drawn at the board's pitch, reaching the
+  // scene's turn through the board's context.
+  void PlaceCritter(InterfereType type) {
+    const auto index = static_cast<size_t>(type);
+    engine::GameObject* go = index < PrefabsInterfere.size()
+                                 ? engine::Resources::Instantiate(PrefabsInterfere[index])
+                                 : nullptr;
+    auto* critter = go ? go->GetComponent<FieldCritter>() : nullptr;
+    if (!critter) {
+      engine::Log::Error(fmt::format("DuelBoard: level {}: no critter template for critter {}",
+                                     Level, static_cast<int>(type)));
+      if (go) engine::Object::Destroy(go);
+      return;
+    }
+    go->transform()->SetParent(transform(), true);
+    go->transform()->localScale = {Offset, Offset, 1};
+    critter->DuelTurnContext = Context;
+    // Where cells take no critters (the sea's boxes), a critter walks by without touching
+    // anything, and its body must not catch the taps meant for the boxes below it.
+    if constexpr (!requires(Cell & cell) { cell.TackePlaceInterfere(); })
+      for (auto* body : go->GetComponents<engine::Collider2D>()) body->set_enabled(false);
+    Critters.push_back(critter);
+  }
+
+  // Centred under the board, a whole pitch below its lowest row's cells.
+  void PlaceBigBoard() {
+    engine::GameObject* big = engine::Resources::Instantiate(BigBoard);
+    if (!big) {
+      engine::Log::Error(fmt::format(
+          "DuelBoard: level {} sets the big board, but the scene has no template \"{}\" for it",
+          Level, BigBoard));
+      return;
+    }
+    const float middle = StartGeneratePos.x + Offset * static_cast<float>(SizeField.y - 1) / 2;
+    const float below = StartGeneratePos.y - Offset * static_cast<float>(SizeField.x + 1);
+    big->transform()->set_position(transform()->TransformPoint({middle, below, 0}));
   }
 
   // The active cells at `anchor` + each offset; empty when any of them is missing.

@@ -10,8 +10,6 @@
 
 class LevelBuilder2 : public DuelBoard<HoleController2, StoneController2> {
  public:
-  // Critters wait for their own classes; the board with its pictures, pieces and stones and
-  // the treasure total are built here.
-  void Load() { LoadBoard(true); }
+  void Load() override { LoadBoard(true); }
   std::vector<HoleController2*> GetCanDigHole() const { return Markable(); }
 };

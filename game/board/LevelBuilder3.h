@@ -10,7 +10,7 @@
 
 class LevelBuilder3 : public DuelBoard<HoleController3, StoneController3> {
  public:
-  void Load() { LoadBoard(false); }
+  void Load() override { LoadBoard(false); }
   std::vector<HoleController3*> GetCanMarkHole() const { return Markable(); }
   std::vector<HoleController3*> GetCanDigHoles() const { return MarkedCells(); }
 };

@@ -2,26 +2,11 @@
 
 #include "audio/AudioController.h"
 #include "engine/core/Log.h"
-#include "engine/core/ProcessState.h"
 #include "engine/input/Input.h"
 #include "framework/services/DelayedCallHandler.h"
 #include "game/cannon/Cannonball.h"
 
 using namespace engine;
-
-std::function<std::vector<HoleController3*>()> Cannon::GetCanDigHoles;
-std::function<void()> Cannon::RuvoFinishDig;
-std::function<Routine()> Cannon::PirateFinishDig;
-
-namespace {
-
-ProcessState::Entry reset([] {
-  Cannon::GetCanDigHoles = nullptr;
-  Cannon::RuvoFinishDig = nullptr;
-  Cannon::PirateFinishDig = nullptr;
-});
-
-}  // namespace
 
 void Cannon::SetShip(const std::string& animation) {
   CannonAnimator->state().SetAnimation(0, animation + (IsRuvoCannon ? "1" : "2"), true);
@@ -29,8 +14,8 @@ void Cannon::SetShip(const std::string& animation) {
 
 void Cannon::Shot() {
   needBreak.clear();
-  if (GetCanDigHoles)
-    for (HoleController3* cell : GetCanDigHoles()) needBreak.push_back(cell);
+  if (Board)
+    for (HoleController3* cell : Board->GetCanDigHoles()) needBreak.push_back(cell);
   SetShip("ShotShip");
   // Nothing to fire at would leave the duel waiting for a last ball that never comes.
   if (needBreak.empty()) FinishTurn(0);
@@ -83,9 +68,10 @@ void Cannon::FinishTurn(float flight) {
 }
 
 void Cannon::EndTurn() {
-  if (IsRuvoCannon) {
-    if (RuvoFinishDig) RuvoFinishDig();
-  } else if (PirateFinishDig) {
-    StartCoroutine(PirateFinishDig());
-  }
+  DuelTurn* duel = DuelContext::RunningIn(Context);
+  if (!duel) return;
+  if (IsRuvoCannon)
+    duel->RuvoFinishDig();
+  else
+    StartCoroutine(duel->PirateFinishDig());
 }

@@ -2,27 +2,25 @@
 // marked box, one every ShotInterval, and ends the turn once the last ball has landed.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "game/board/LevelBuilder3.h"
 #include "game/cells/HoleController3.h"
+#include "game/duel/DuelTurn.h"
 
 class Cannon : public engine::Component {
  public:
-  // The sea-duel controller's board query and turn ends. Set by the sea-duel controller while
-  // it runs; unset, a cannon finds no target and its turn ends with nobody told.
-  static std::function<std::vector<HoleController3*>()> GetCanDigHoles;
-  static std::function<void()> RuvoFinishDig;
-  static std::function<engine::Routine()> PirateFinishDig;
-
+  // The scene's running duel, told when the turn ends; with none, nobody is told.
+  engine::Ref<DuelContext> Context;
+  // The board whose marked boxes are the targets; without one there is none.
+  engine::Ref<LevelBuilder3> Board;
   engine::Ref<engine::SkeletonAnimation> CannonAnimator;
   // The muzzle flash, shown by activating it.
   engine::Ref<engine::ParticleSystem> BoomParticle;

@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "framework/services/DelayedCallHandler.h"
 #include "game/cells/CellPictures.h"
+#include "game/duel/DuelTurn.h"
 #include "game/levels/Index.h"
 #include "game/stones/DuelStone.h"
 
@@ -25,6 +26,9 @@ class DuelHole : public engine::Component {
  public:
   using Piece = PieceT;
 
+  // The scene's running duel, given by the board and handed on to the pieces placed on the
+  // cell; with none running, the child's taps mark nothing.
+  engine::Ref<DuelContext> Context;
   engine::Ref<engine::SpriteRenderer> ImageCros;
   engine::Ref<engine::Image> Hole;
   engine::Ref<engine::Image> HoleWithTreasure;
@@ -60,14 +64,15 @@ class DuelHole : public engine::Component {
 
   void Mark() {
     ForgetGoneStone();
+    DuelTurn* turn = DuelContext::RunningIn(Context);
     // Checked before the shovel is taken, so a second tap on a marked cell spends nothing.
-    if (!CanMark() || !Cell::ShovelCount || Cell::ShovelCount() <= 0) return;
+    if (!CanMark() || !turn || turn->ShovelCount() <= 0) return;
     self().ShowMark(false);
     isMarked = true;
     Play(Cell::kMarkSound);
     // Spent once the cell counts as marked: the last shovel starts the run at once, and the
     // run must take this cell too.
-    if (Cell::Use1Shovel) Cell::Use1Shovel();
+    turn->Use1Shovel();
   }
   void PiratMark() {
     ForgetGoneStone();

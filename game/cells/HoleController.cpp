@@ -4,24 +4,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/ProcessState.h"
 #include "engine/core/Transform.h"
 #include "framework/services/DelayedCallHandler.h"
 #include "game/cells/CellPictures.h"
 #include "game/stones/StoneController.h"
-
-std::function<int()> HoleController::ShovelCount;
-std::function<void()> HoleController::Use1Shovel;
-
-namespace {
-
-// A new player starts with no dig-mode level running.
-engine::ProcessState::Entry reset([] {
-  HoleController::ShovelCount = nullptr;
-  HoleController::Use1Shovel = nullptr;
-});
-
-}  // namespace
 
 void HoleController::Awake() {
   RegisterMethod("Swamp", [this] { Swamp(); });
@@ -32,13 +18,13 @@ bool HoleController::IsDug() const {
 }
 
 void HoleController::Mark() {
-  const int shovels = ShovelCount ? ShovelCount() : 0;
-  if (covered || extractedTreasure || UnderStone || isMarked || shovels == 0 ||
+  DigTurn* turn = DigContext::RunningIn(Context);
+  if (!turn || covered || extractedTreasure || UnderStone || isMarked || turn->ShovelCount() == 0 ||
       countInterfereOnMe != 0)
     return;
   CellPictures::Show(ImageCros.get(), true);
   isMarked = true;
-  if (Use1Shovel) Use1Shovel();
+  turn->Use1Shovel();
 }
 
 void HoleController::Dig() {

@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Image.h"
+#include "game/cells/DigTurn.h"
 #include "game/levels/FootprintMasks.h"
 #include "game/levels/Index.h"
 #include "game/levels/LevelEnums.h"
@@ -18,14 +19,12 @@ class StoneController;
 
 class HoleController : public engine::Component {
  public:
-  // Set by the dig-mode controller while it runs: the shovels left in the turn (unset, none)
-  // and taking one of them.
-  static std::function<int()> ShovelCount;
-  static std::function<void()> Use1Shovel;
-
   // A cell of the same board by address; none off the board. Given by the board builder.
   using CellAt = std::function<HoleController*(::Index)>;
 
+  // The scene's running turn, handed on to the pieces and stones placed from this cell; with
+  // none running, taps mark nothing.
+  engine::Ref<DigContext> Context;
   engine::Ref<engine::Image> ImageCros;
   engine::Ref<engine::Image> Hole;
   engine::Ref<engine::Image> HoleWithTreasure;
@@ -74,6 +73,4 @@ class HoleController : public engine::Component {
 
   void Awake() override;
   void OnMouseDown() override { Mark(); }
-
- private:
 };

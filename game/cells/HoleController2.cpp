@@ -1,26 +1,8 @@
 #include "game/cells/HoleController2.h"
 
-#include "engine/core/ProcessState.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "game/stones/DuelStone.h"
-
-std::function<int()> HoleController2::ShovelCount;
-std::function<void()> HoleController2::Use1Shovel;
-std::function<engine::Vector3()> HoleController2::RuvoBarPosition;
-std::function<engine::Vector3()> HoleController2::PirateBarPosition;
-
-namespace {
-
-// A new player starts with no beach duel running.
-engine::ProcessState::Entry reset([] {
-  HoleController2::ShovelCount = nullptr;
-  HoleController2::Use1Shovel = nullptr;
-  HoleController2::RuvoBarPosition = nullptr;
-  HoleController2::PirateBarPosition = nullptr;
-});
-
-}  // namespace
 
 void HoleController2::Assemble(float pitch) {
   // First, so the sand lies under everything else the cell shows.
@@ -32,10 +14,10 @@ void HoleController2::Assemble(float pitch) {
 }
 
 void HoleController2::ShowMark(bool byPirate) {
-  const auto& bar = byPirate ? PirateBarPosition : RuvoBarPosition;
+  const DuelTurn* turn = DuelContext::RunningIn(Context);
   engine::Transform* mark = ShovelMark->transform();
   engine::Tweens::Kill(mark);
-  mark->set_position(bar ? bar() : transform()->position());
+  mark->set_position(turn ? turn->BarPosition(!byPirate) : transform()->position());
   engine::Ref<engine::SkeletonAnimation> shovel = ShovelMark;
   engine::Tweens::Move(mark, transform()->position(), kMarkFlight)->OnComplete([shovel] {
     if (shovel) shovel->state().SetAnimation(0, "Mark", false);

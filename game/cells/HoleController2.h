@@ -2,8 +2,6 @@
 // pirate, dug by a digger; a dig under a stone breaks the stone instead.
 #pragma once
 
-#include <functional>
-
 #include "engine/core/Math.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "game/cells/DuelHole.h"
@@ -11,14 +9,6 @@
 
 class HoleController2 : public DuelHole<HoleController2, TreasureController2> {
  public:
-  // The shovels left in the child's turn, and the spending of one on a mark. Set by the
-  // beach-duel controller while it runs; unset, the child's taps mark nothing.
-  static std::function<int()> ShovelCount;
-  static std::function<void()> Use1Shovel;
-  // World positions of the hero's and the pirate's shovel bars, where a mark flies from. Set by
-  // the beach-duel controller while it runs; unset, the mark appears at the cell.
-  static std::function<engine::Vector3()> RuvoBarPosition;
-  static std::function<engine::Vector3()> PirateBarPosition;
   static constexpr const char* kMarkSound = "Kopanie";
   static constexpr const char* kDigSound = "Sbor Lopat";
   static constexpr const char* kStoneSound = nullptr;
@@ -43,6 +33,7 @@ class HoleController2 : public DuelHole<HoleController2, TreasureController2> {
   void ReleasePlaceInterfere() { --countInterfereOnMe; }
 
   engine::Transform* StoneParent() const { return transform()->parent(); }
+  // The shovel flies from the marking digger's bar, or with no duel running appears at once.
   void ShowMark(bool byPirate);
   void FadePicture(engine::Image* picture) { FadeAndOf(picture); }
 

@@ -2,21 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/ProcessState.h"
 #include "engine/render/Animator.h"
-
-std::function<int()> HoleController3::ShovelCount;
-std::function<void()> HoleController3::Use1Shovel;
-
-namespace {
-
-// A new player starts with no sea duel running.
-engine::ProcessState::Entry reset([] {
-  HoleController3::ShovelCount = nullptr;
-  HoleController3::Use1Shovel = nullptr;
-});
-
-}  // namespace
 
 void HoleController3::Assemble(float pitch) {
   AnimatedChild = engine::GameObject::Create("AnimatedChild", transform())->transform();

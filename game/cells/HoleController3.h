@@ -2,18 +2,12 @@
 // the pirate and broken open by a digger; a chained box breaks its chain instead of opening.
 #pragma once
 
-#include <functional>
-
 #include "engine/core/Transform.h"
 #include "game/cells/DuelHole.h"
 #include "game/pieces/TreasureController3.h"
 
 class HoleController3 : public DuelHole<HoleController3, TreasureController3> {
  public:
-  // The shovels left in the child's turn, and the spending of one on a mark. Set by the
-  // sea-duel controller while it runs; unset, the child's taps mark nothing.
-  static std::function<int()> ShovelCount;
-  static std::function<void()> Use1Shovel;
   static constexpr const char* kMarkSound = nullptr;
   static constexpr const char* kDigSound = "Explode Box";
   static constexpr const char* kBoxPicture = "sea_box";

@@ -5,6 +5,6 @@
 #include "game/dice/DiceBase.h"
 
 class Dice : public DiceBase<Dice> {
-  // A new player starts with no die thrown and no beach duel running.
+  // A new player starts with no die thrown.
   static inline engine::ProcessState::Entry reset{ForgetThrow};
 };

@@ -5,6 +5,6 @@
 #include "game/dice/DiceBase.h"
 
 class Dice3 : public DiceBase<Dice3> {
-  // A new player starts with no die thrown and no sea duel running.
+  // A new player starts with no die thrown.
   static inline engine::ProcessState::Entry reset{ForgetThrow};
 };

@@ -1,9 +1,10 @@
 // A weighted die shared by both duels: high throws favour the hero in the first levels and
-// whoever is behind, and the pirate never throws more than 4. One set of statics per family.
+// whoever is behind, and the pirate never throws more than 4. One owner flag per family.
 #pragma once
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -12,7 +13,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "framework/buffer/BufferConsts.h"
 #include "framework/buffer/BufferManager.h"
-#include "game/dice/DiceController.h"
+#include "game/duel/DuelTurn.h"
 
 template <typename Self>
 class DiceBase : public engine::Component {
@@ -27,7 +28,8 @@ class DiceBase : public engine::Component {
   std::string PirateIcon;
   // Owner of the die thrown last; icons read it when they start flying.
   static inline bool IsRuvoDig = false;
-  static inline DiceController Controller;
+  // The duel that threw the die, which its icons reach as they land; given by the thrower.
+  engine::Ref<DuelContext> Context;
 
   // `r` is the draw from 0 to 100; `lead` the opponent's score minus the thrower's.
   static bool IsHighThrow(bool isRuvoDig, int level, float lead, int r) {
@@ -48,7 +50,8 @@ class DiceBase : public engine::Component {
       transform()->set_position(p);
     }
     IsRuvoDig = isRuvoDig;
-    const auto [ruvo, pirate] = Controller.GetMass();
+    const DuelTurn* turn = DuelContext::RunningIn(Context);
+    const auto [ruvo, pirate] = turn ? turn->GetMass() : std::pair<float, float>{};
     for (auto& icon : Icons) {
       if (icon) icon->sprite = isRuvoDig ? RuvoIcon : PirateIcon;
     }
@@ -64,10 +67,6 @@ class DiceBase : public engine::Component {
   void Destroy() { engine::Object::Destroy(gameObject()); }
 
  protected:
-  // No die thrown and no duel running, as a new player finds them; each die class registers
-  // this as its reset.
-  static void ForgetThrow() {
-    IsRuvoDig = false;
-    Controller = {};
-  }
+  // No die thrown, as a new player finds it; each die class registers this as its reset.
+  static void ForgetThrow() { IsRuvoDig = false; }
 };

@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "game/duel/DuelTurn.h"
 
 template <typename TDice>
 class DiceShovelBase : public engine::Component {
@@ -18,19 +19,23 @@ class DiceShovelBase : public engine::Component {
   }
   void Start() override { Invoke("Fly", engine::Random::Range(0.2f, 0.22f)); }
 
+  // With no duel running the icon lands where it is and adds nothing.
   void Fly() {
     // The owner is read now, not when the icon was made.
     const bool ruvo = TDice::IsRuvoDig;
-    const auto& controller = TDice::Controller;
-    const auto target = ruvo ? controller.RuvoBarPosition() : controller.PirateBarPosition();
+    const TDice* die = gameObject()->template GetComponentInParent<TDice>();
+    engine::Ref<DuelContext> context = die ? die->Context : nullptr;
+    const DuelTurn* turn = DuelContext::RunningIn(context);
+    const auto target = turn ? turn->BarPosition(ruvo) : transform()->position();
     engine::Tweens::Move(transform(), target, kFlight)
         ->SetEase(engine::Ease::InQuart)
-        ->OnComplete([this, ruvo] {
-          const auto& landed = TDice::Controller;
-          if (ruvo)
-            landed.AddShovelToBar();
-          else
-            landed.AddPirateShovel();
+        ->OnComplete([this, ruvo, context] {
+          if (DuelTurn* landed = DuelContext::RunningIn(context)) {
+            if (ruvo)
+              landed->AddShovelToBar();
+            else
+              landed->AddPirateShovel();
+          }
           engine::Object::Destroy(gameObject());
         });
     engine::Tweens::Scale(transform(), kLandedScale, kFlight)->SetEase(engine::Ease::InQuart);

@@ -14,11 +14,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/StandaloneInputModule.h"
 #include "framework/ui/CanvasConstructor.h"
+#include "game/critters/CritterTemplates.h"
 #include "game/board/LevelBuilder2.h"
 #include "game/dice/Dice.h"
 #include "game/dice/DiceShovel.h"
 #include "game/dice/DieTemplate.h"
 #include "game/duel/Bar.h"
+#include "game/duel/DuelPrefs.h"
 #include "game/duel/GameController2.h"
 #include "game/duel/GoButton.h"
 #include "game/duel/HandTutorial.h"
@@ -28,6 +30,7 @@
 #include "game/pirate/Pirate.h"
 #include "game/scale/Libra.h"
 #include "game/scenes/SceneCamera.h"
+#include "game/scenes/ScenePanels.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -82,28 +85,30 @@ void BuildBeachDie(GameObject& root) {
 void BuildShovelUnit(GameObject& root) { root.AddComponent<engine::Image>()->sprite = "shovel"; }
 
 engine::Button* AddButton(const std::string& name, engine::Transform* canvas,
-                          const CanvasConstructor::Anchor& anchor, engine::Rect placement,
-                          std::function<void()> onClick) {
+                          const CanvasConstructor::Anchor& anchor, engine::Rect placement) {
   GameObject* go = CanvasConstructor::AddObject(name, canvas, anchor, placement, 0.5f, 0.5f);
   go->AddComponent<engine::Image>()->sprite = "btn_" + name;
-  auto* button = go->AddComponent<engine::Button>();
-  button->onClick.Subscribe(std::move(onClick));
-  return button;
+  return go->AddComponent<engine::Button>();
 }
 
 }  // namespace
 
 void BuildGame2Scene(engine::Scene&) {
+  CritterTemplates::Register();
   engine::Resources::RegisterTemplate("Game2/Dice", BuildBeachDie);
   engine::Resources::RegisterTemplate("Game2/ShovelUnit", BuildShovelUnit);
 
   AddSceneCamera();
+  // Everything below reaches the running duel through the scene's context alone.
+  auto* context = GameObject::Create("DuelContext")->AddComponent<DuelContext>();
+
   GameObject* events = GameObject::Create("EventSystem");
   events->AddComponent<engine::EventSystem>();
   events->AddComponent<engine::StandaloneInputModule>();
 
   auto* builder = At("Board", {0, 0, 0})->AddComponent<LevelBuilder2>();
   builder->transform()->localScale = {kBoardScale, kBoardScale, 1};
+  builder->Context = context;
 
   GameObject* ruvo = At("Ruvo", {-4.6f, -2.4f, -0.5f});
   auto* hero = ruvo->AddComponent<RuvoController2>();
@@ -120,6 +125,7 @@ void BuildGame2Scene(engine::Scene&) {
   pirate->Col = AddDiggerBody(pirateObject);
   pirate->lvl = builder;
   pirate->PirateBar = pirateBar;
+  pirate->Context = context;
 
   GameObject* host = At("Pumble", {-6.2f, 1.8f, -0.5f});
   auto* pumble = host->AddComponent<PumbleGame>();
@@ -128,6 +134,7 @@ void BuildGame2Scene(engine::Scene&) {
   GameObject* scale = At("Libra", {0, 3.4f, 0});
   auto* libra = scale->AddComponent<Libra>();
   libra->_Animator = AddSkeleton(scale, "Libra");
+  libra->Context = context;
   GameObject* panRuvo = At("LibraRuvo", {-1.3f, -0.2f, 0}, scale->transform());
   GameObject* panPirate = At("LibraPirate", {1.3f, -0.2f, 0}, scale->transform());
 
@@ -147,13 +154,9 @@ void BuildGame2Scene(engine::Scene&) {
                                                {0, -70, 120, 120}, 0.5f, 0.5f)
                       ->AddComponent<engine::Image>();
   picture->raycastTarget = false;
-  engine::Button* go = AddButton("Go", canvas, {1, 0, 1, 0}, {-110, 90, 180, 120}, [] {
-    if (GameController2::instance) GameController2::instance->Dig();
-  });
+  engine::Button* go = AddButton("Go", canvas, {1, 0, 1, 0}, {-110, 90, 180, 120});
   go->gameObject()->AddComponent<GoButton>();
-  AddButton("DigOnceMore", canvas, {0, 0, 0, 0}, {110, 90, 180, 120}, [] {
-    if (GameController2::instance) GameController2::instance->GetDigOncemore();
-  });
+  engine::Button* onceMore = AddButton("DigOnceMore", canvas, {0, 0, 0, 0}, {110, 90, 180, 120});
   // The first duel ever shows a hand over the board, pointing at where to tap.
   GameObject* hand = CanvasConstructor::AddObject("Hand", canvas, {0.5f, 0.5f, 0.5f, 0.5f},
                                                   {0, 0, 120, 120}, 0.5f, 0.5f);
@@ -161,9 +164,10 @@ void BuildGame2Scene(engine::Scene&) {
   hand->SetActive(false);
   auto* tutorial = At("HandTutorial", {0, 0, 0})->AddComponent<HandTutorial>();
   tutorial->HandObj = hand;
-  tutorial->PrefsKey = "tutorialGame2";
+  tutorial->PrefsKey = DuelPrefs::kBeachHand;
 
   auto* controller = GameObject::Create("GameController2")->AddComponent<GameController2>();
+  controller->Context = context;
   controller->BackgroundVisible = background;
   controller->VisibleImageLvl = picture;
   for (int i = 0; i < kBackgroundCount; ++i)
@@ -181,4 +185,12 @@ void BuildGame2Scene(engine::Scene&) {
   controller->LibraPirate = panPirate->transform();
   controller->GoButton = go;
   controller->GameLibra = libra;
+  engine::Ref<GameController2> duel = controller;
+  go->onClick.Subscribe([duel] {
+    if (duel) duel->Dig();
+  });
+  onceMore->onClick.Subscribe([duel] {
+    if (duel) duel->GetDigOncemore();
+  });
+  AddPausePanel(canvas);
 }

@@ -1,113 +1,38 @@
-// The beach duel's turn controller: opens the level, gives the hero a die per turn, starts the
-// hero's run when the shovels are spent, hands over to the pirate, keeps both scores and ends
-// the level when every point is dug.
+// The beach duel's turn controller: the duel core with a hero who runs over the marked cells
+// digging them, a pirate who does the same, and the host's beach lines.
 #pragma once
 
-#include <string>
-#include <utility>
-#include <vector>
-
-#include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
-#include "engine/core/Transform.h"
-#include "engine/tween/Tweens.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
+#include "game/duel/DuelController.h"
 
-class Bar;
-class Libra;
 class LevelBuilder2;
 class Pirate;
-class PumbleGame;
 class RuvoController2;
 
-class GameController2 : public engine::Component {
+class GameController2 : public DuelController {
  public:
-  static constexpr float timeInvokeHints5 = 10;
-  static constexpr float timeInvokeHints6 = 4;
-
-  // The running beach duel; none outside "Game2".
+  // The enabled beach duel; none outside "Game2". The duel's pieces reach it through their
+  // scene's context, not through this.
   static GameController2* instance;
 
-  engine::Ref<engine::Image> BackgroundVisible;
-  engine::Ref<engine::Image> VisibleImageLvl;
   engine::Ref<RuvoController2> Ruvo;
   engine::Ref<::Pirate> Pirate;
-  engine::Ref<PumbleGame> Pumble;
   engine::Ref<LevelBuilder2> Builder;
-  engine::Ref<Bar> RuvoBar;
-  engine::Ref<Bar> PirateBar;
-  // Template name of the die.
-  std::string Dice = "Dice";
-  // The scale's pans, where the dug pieces fly; they sit in the world with the board.
-  engine::Ref<engine::Transform> LibraRuvo;
-  engine::Ref<engine::Transform> LibraPirate;
-  engine::Ref<engine::Button> GoButton;
-  engine::Ref<Libra> GameLibra;
 
-  bool IsExcavate = false;
-  // Sprite names by the level file's background and picture values.
-  std::vector<std::string> BackSprite;
-  std::vector<std::string> ImagesLvl;
-  std::vector<engine::TweenHandle> flyToSlot;
-  int digTreasureRuvo = 0;
-  int digTreasurePirate = 0;
-  bool hintsTreasureHP = false;
-  bool hintsTreasurePR = false;
-  bool hintsLibraHP = false;
-  bool hintsLibraPR = false;
-  int moves = 0;
-  bool OnceMore = false;
+  GameController2();
 
-  int ShovelCount() const { return shovelCount_; }
-  // (hero's score, pirate's score).
-  std::pair<float, float> GetMass() const {
-    return {static_cast<float>(digTreasureRuvo), static_cast<float>(digTreasurePirate)};
-  }
-  // Points of the level, raised by the builder for every piece it places.
-  int CountTreasure() const;
+  void AddPirateShovel() override;
 
-  // A cell the child marked, which it does only while a shovel is left.
-  void Use1Shovel();
-  void Dig();
-  void RuvoFinishDig();
-  // Started by the pirate on its own object when its run is over.
-  engine::Routine PirateFinishDig();
-  // A hero's die icon landed on the bar; counted only while the child is marking.
-  void AddShovelToBar();
-  void AddTween(engine::TweenHandle tween);
-  void DigUpTreasure(bool isRuvoDig);
-  void DugUpCoin(bool isRuvoDig);
-  void SayTreasureHP();
-  void SayTreasurePR();
-  void SayLibraHP();
-  void SayLibraPR();
-  void GetDigOncemore();
-  bool CheckGameOver();
-
-  void Awake() override;
-  void Start() override;
-  void Update() override;
+  void OnEnable() override;
   void OnDisable() override;
 
- private:
-  engine::Routine Opening();
-  engine::Routine StartPirate();
-  engine::Routine CheckFly();
-  engine::Routine SwitchToGameOver();
-  void ShowPictures();
-  void FinishSwamp();
-  void CastDie();
-  void SayHintsHP5();
-  void SayHintsHP6();
-  void UpdateLibra();
-  void SetGoInteractable(bool on);
-  static void SayPirate();
-
-  int shovelCount_ = 0;
-  // Shovels land only while the child is marking; icons arriving later are dropped.
-  bool heroMarking_ = false;
-  bool markedThisTurn_ = false;
-  bool over_ = false;
+ protected:
+  DuelBoardBase* board() const override;
+  engine::Routine Greeting() override;
+  void HeroDigs() override;
+  void PirateTakesTurn() override;
+  void HeroStandsUp() override;
+  void ThrowHeroDie() override;
+  void ScoreSound(bool coin) override;
 };

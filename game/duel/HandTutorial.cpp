@@ -1,9 +1,5 @@
 #include "game/duel/HandTutorial.h"
 
-#include "engine/storage/PlayerPrefs.h"
-
-using namespace engine;
-
 void HandTutorial::Awake() {
   RegisterMethod("TryShowTut", [this] { TryShowTut(); });
 }
@@ -11,6 +7,6 @@ void HandTutorial::Awake() {
 void HandTutorial::Start() { Invoke("TryShowTut", 3); }
 
 void HandTutorial::TryShowTut() {
-  if (PlayerPrefs::GetInt(PrefsKey) == 0) HandObj->SetActive(true);
-  PlayerPrefs::SetInt(PrefsKey, 1);
+  if (PrefsKey.GetInt() == 0) HandObj->SetActive(true);
+  PrefsKey.SetInt(1);
 }

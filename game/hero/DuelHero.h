@@ -18,9 +18,9 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/skeleton/SkeletonAnimation.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "game/hero/DigRun.h"
 #include "game/hero/DiggerPose.h"
+#include "game/hero/WardrobePrefs.h"
 
 template <typename Self, typename Builder, typename... Cells>
 class DuelHero : public engine::Component {
@@ -54,7 +54,7 @@ class DuelHero : public engine::Component {
   float runDuration() const { return run_.duration(); }
 
   void Start() override {
-    const std::string worn = engine::PlayerPrefs::GetString("clothes:wear:Ruvo");
+    const std::string worn = WardrobePrefs::kWorn.Of("Ruvo").GetString();
     if (!worn.empty()) Animator->skeleton().SetSkin(std::string("C").append(worn, 1));
     prevPos = transform()->position().xy();
   }

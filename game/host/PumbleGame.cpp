@@ -4,11 +4,11 @@
 
 #include "audio/AudioController.h"
 #include "engine/core/Random.h"
-#include "engine/storage/PlayerPrefs.h"
+#include "game/hero/WardrobePrefs.h"
 
 void PumbleGame::Start() {
   // The costume the wardrobe stored for the host (owner name "Pumble").
-  const std::string skin = engine::PlayerPrefs::GetString("clothes:wear:Pumble");
+  const std::string skin = WardrobePrefs::kWorn.Of("Pumble").GetString();
   if (!skin.empty() && Animator) Animator->skeleton().SetSkin(skin);
   _voiceGroup = Kelvo::AudioController::GetGroup(Kelvo::StreamGroup::VOICE);
 }

@@ -7,14 +7,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/Resources.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/map/LevelButton.h"
+#include "game/map/MapPrefs.h"
 
-using engine::PlayerPrefs;
 using engine::RectTransform;
 using engine::Vector2;
 
@@ -29,13 +28,13 @@ RectTransform* Rect(engine::Transform* transform) {
 }  // namespace
 
 void Boat::Start() {
-  int b = PlayerPrefs::GetInt("boatOnLvl");
+  int b = MapPrefs::kBoatLevel.GetInt();
   if (b == 0) {
-    PlayerPrefs::SetInt("boatOnLvl", 1);
+    MapPrefs::kBoatLevel.SetInt(1);
     b = 1;
   }
   DrawLine(30);
-  const int o = PlayerPrefs::GetInt("openLvl");
+  const int o = MapPrefs::kOpenLevel.GetInt();
   RectTransform* boat = Rect(transform());
   auto buttonNamed = [this](int level) -> RectTransform* {
     return LevelParent ? Rect(LevelParent->Find(std::to_string(level))) : nullptr;
@@ -53,7 +52,7 @@ void Boat::Start() {
   // After the last level there is nowhere to sail: the boat stays.
   if (!next || !boat) return;
   ride = true;
-  PlayerPrefs::SetInt("boatOnLvl", o);
+  MapPrefs::kBoatLevel.SetInt(o);
   const engine::Vector3 to(next->anchoredPosition);
   engine::Ref<Boat> self(this);
   engine::Ref<engine::Button> arrival(next->GetComponent<engine::Button>());

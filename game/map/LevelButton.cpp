@@ -5,12 +5,12 @@
 #include "audio/AudioController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "framework/buffer/BufferConsts.h"
 #include "framework/buffer/BufferManager.h"
 #include "framework/services/DelayedCallHandler.h"
+#include "game/map/MapPrefs.h"
 #include "game/scenes/SceneLoader.h"
 #include "game/story/CutScenesRandomizer.h"
 
@@ -31,14 +31,14 @@ void PlaySalut() { Kelvo::AudioController::PlaySound("Salut", Kelvo::StreamGroup
 }  // namespace
 
 void LevelButton::Start() {
-  if (engine::PlayerPrefs::GetInt("openLvl") <= 0) engine::PlayerPrefs::SetInt("openLvl", 1);
+  if (MapPrefs::kOpenLevel.GetInt() <= 0) MapPrefs::kOpenLevel.SetInt(1);
   level_ = LevelOf(gameObject()->name());
   if (level_ == 0) {
     engine::Log::Error("LevelButton: the object name '" + gameObject()->name() +
                        "' is not a level number, so this button cannot start a level");
     return;
   }
-  const int opened = engine::PlayerPrefs::GetInt("openLvl");
+  const int opened = MapPrefs::kOpenLevel.GetInt();
   if (level_ > opened) {
     if (auto* button = GetComponent<engine::Button>()) button->interactable = false;
     return;

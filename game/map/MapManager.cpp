@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/storage/PlayerPrefs.h"
+#include "game/map/MapPrefs.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ engine::RectTransform* LevelButtonNamed(const engine::Transform* levels, int lev
 }  // namespace
 
 void MapManager::Awake() {
-  const int n = engine::PlayerPrefs::GetInt("boatOnLvl");
+  const int n = MapPrefs::kBoatLevel.GetInt();
   if (n == 0 || !Levels) return;
   engine::RectTransform* button = LevelButtonNamed(Levels.get(), n);
   if (!button) button = LevelButtonNamed(Levels.get(), n - 1);

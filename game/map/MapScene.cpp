@@ -36,6 +36,10 @@ constexpr float kBackTileWidth = kContentHeight * 16 / 9;
 constexpr CanvasConstructor::Anchor kRouteAnchor = {0, 0.5f, 0, 0.5f};
 // 160 content units are 122 px on the reference canvas, big enough for a child's finger.
 constexpr float kChestSize = 160;
+// The boat's right edge keeps this far left of its chest's middle: half a chest and a little.
+constexpr float kBoatGap = kChestSize / 2 + 4;
+constexpr float kBoatWidth = 210;
+constexpr float kBoatPivotX = 1 + kBoatGap / kBoatWidth;
 
 // The chests wind along the sea from left to right.
 engine::Vector2 ChestPlace(int level) {
@@ -141,10 +145,11 @@ void BuildMapScene(engine::Scene&) {
   map->Levels = levels;
   for (int level = 1; level <= kLevels; ++level) AddChest(level, levels, map);
 
-  // Last among the chests, so it is drawn over them; it takes no taps, so a chest under it can
-  // still be chosen.
-  GameObject* boatObject =
-      CanvasConstructor::AddObject("Boat", levels, kRouteAnchor, {0, 0, 210, 184}, 0.5f, 0.5f);
+  // Last among the chests, so it is drawn over the route; it takes no taps, so a chest under it
+  // can still be chosen. Its pivot lies right of the picture, so the boat waits just before the
+  // chest it stands at and leaves that chest in view.
+  GameObject* boatObject = CanvasConstructor::AddObject("Boat", levels, kRouteAnchor,
+                                                        {0, 0, kBoatWidth, 184}, kBoatPivotX, 0.5f);
   auto* boatImage = boatObject->AddComponent<engine::Image>();
   boatImage->sprite = "map_boat";
   boatImage->raycastTarget = false;

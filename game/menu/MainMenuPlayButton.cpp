@@ -1,6 +1,5 @@
 #include "game/menu/MainMenuPlayButton.h"
 
-#include "engine/storage/PlayerPrefs.h"
 #include "framework/services/DelayedCallHandler.h"
 #include "game/scenes/SceneLoader.h"
 
@@ -15,11 +14,11 @@ void MainMenuPlayButton::Click() {
         Scenes target = Scenes::StartAnimCut;
         if (self->testMode)
           target = Scenes::TestCutScenes;
-        else if (engine::PlayerPrefs::GetInt(self->key) == 1)
+        else if (self->key.GetInt() == 1)
           target = Scenes::Map;
         Kelvo::SceneLoader::SwitchToScene(target);
-        // Written after the request and not saved at once: the quit saves it.
-        engine::PlayerPrefs::SetInt(self->key, 1);
+        // Written after the request.
+        self->key.SetInt(1);
       },
       0.7f);
 }

@@ -1,14 +1,13 @@
 // The menu's play button: the level map, or on the very first run the intro film.
 #pragma once
 
-#include <string>
-
 #include "engine/core/Component.h"
+#include "game/menu/MenuPrefs.h"
 
 class MainMenuPlayButton : public engine::Component {
  public:
   // The preference that marks the first run as done.
-  std::string key = "isShow";
+  Preference key = MenuPrefs::kFirstPlayDone;
   // Sends play to the story-scene test scene instead.
   bool testMode = false;
 

@@ -13,6 +13,7 @@
 #include "game/menu/MainMenuController.h"
 #include "game/menu/MainMenuPlayButton.h"
 #include "game/menu/PumbleMainMenu.h"
+#include "game/scenes/ScenePanels.h"
 
 using engine::GameObject;
 using Kelvo::CanvasConstructor;
@@ -43,11 +44,13 @@ void BuildMainMenuScene(engine::Scene&) {
   auto* background = backRect->gameObject()->AddComponent<engine::Image>();
   background->sprite = "menu_back";
   background->raycastTarget = false;
-  AddImage("Logo", canvas, {0.5f, 1, 0.5f, 1}, {0, -230, 640, 360}, "game_logo")->raycastTarget =
+  // The canvas is 600 units high whatever the screen: the emblem fills the upper half and the
+  // play button sits below it, apart.
+  AddImage("Logo", canvas, {0.5f, 1, 0.5f, 1}, {0, -150, 480, 270}, "game_logo")->raycastTarget =
       false;
 
   engine::Image* playImage =
-      AddImage("Play", canvas, {0.5f, 0, 0.5f, 0}, {0, 260, 320, 200}, "btn_Play");
+      AddImage("Play", canvas, {0.5f, 0, 0.5f, 0}, {0, 170, 320, 200}, "btn_Play");
   auto* play = playImage->gameObject()->AddComponent<MainMenuPlayButton>();
   auto* button = playImage->gameObject()->AddComponent<engine::Button>();
   button->targetGraphic = playImage;
@@ -56,11 +59,15 @@ void BuildMainMenuScene(engine::Scene&) {
     if (target) target->Click();
   });
 
-  GameObject* host = GameObject::Create("Pumble");
-  host->transform()->localPosition = {-5.5f, -1.5f, 0};
+  // The menu has no camera: the host stands on the canvas, bottom left, beside the play button
+  // even on a 4:3 screen.
+  GameObject* host = CanvasConstructor::AddObject("Pumble", canvas, {0, 0, 0, 0},
+                                                  {135, 170, 210, 280}, 0.5f, 0.5f);
   auto* figure = host->AddComponent<engine::SkeletonAnimation>();
   figure->skeletonDataName = "Pumble";
   host->AddComponent<PumbleMainMenu>()->Animator = figure;
 
   GameObject::Create("MainMenuController")->AddComponent<MainMenuController>();
+  AddSettingsPanel(canvas);
+  AddQuitMenu();
 }

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/core/Random.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "game/duel/Hints.h"
+#include "game/hero/WardrobePrefs.h"
 
 void PumbleMainMenu::Awake() {
   // Called by name after a delay, so a menu that goes first drops them.
@@ -14,7 +14,7 @@ void PumbleMainMenu::Awake() {
 
 void PumbleMainMenu::Start() {
   // The costume the wardrobe stored for the host (owner name "Pumble").
-  const std::string skin = engine::PlayerPrefs::GetString("clothes:wear:Pumble");
+  const std::string skin = WardrobePrefs::kWorn.Of("Pumble").GetString();
   if (!skin.empty() && Animator) Animator->skeleton().SetSkin(skin);
   Invoke("Say", 2);
 }

@@ -1,7 +1,7 @@
 // What every buried piece shares, in the dig mode and in the duels: a footprint mask around its
 // anchor cell, the distinct cells dug so far, the first-time explanation of a bonus, and the
-// flight to its slot that pays the reward on landing. `Piece` names its turn controller's
-// flight registry (`AddTween`); `Cell` is the variant's board cell.
+// flight to its slot that pays the reward on landing. `Piece` hands each flight to its turn
+// (`RegisterFlight`); `Cell` is the variant's board cell.
 #pragma once
 
 #include <algorithm>
@@ -15,8 +15,8 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
+#include "game/Preference.h"
 #include "game/host/PumbleGame.h"
 #include "game/levels/ArrayLayout.h"
 #include "game/levels/Index.h"
@@ -58,7 +58,7 @@ class BuriedPiece : public engine::Component {
                       if (self->callback) self->callback();
                       engine::Object::Destroy(self->gameObject());
                     });
-    if (Piece::AddTween) Piece::AddTween(move);
+    static_cast<Piece*>(this)->RegisterFlight(move);
   }
 
  protected:
@@ -95,23 +95,20 @@ class BuriedPiece : public engine::Component {
     BigHole->transform()->SetParent(transform()->parent());
   }
 
-  // Flies at once, unless the preference `hintKey` is still 0 and there is a host: then the key
-  // is set, the host speaks `line`, and the flight starts when the host is done with the line.
-  void FlyAfterFirstExplanation(PumbleGame* host, const char* hintKey, const char* line,
+  // Flies at once, unless the preference `heard` is still 0 and there is a host: then it is
+  // set, the host speaks `line`, and the flight starts when the host is done with the line.
+  void FlyAfterFirstExplanation(PumbleGame* host, const Preference& heard, const char* line,
                                 engine::Vector3 to) {
-    if (!host || engine::PlayerPrefs::GetInt(hintKey) != 0) {
+    if (!host || heard.GetInt() != 0) {
       MoveToSlot(to);
       return;
     }
-    engine::PlayerPrefs::SetInt(hintKey, 1);
+    heard.SetInt(1);
     StartCoroutine(FlyAfter(host->Speak(line), to));
   }
 
-  // A bonus shovel's reward: one more of the preference `key`, kept at once.
-  static void AddOneTo(const char* key) {
-    engine::PlayerPrefs::SetInt(key, engine::PlayerPrefs::GetInt(key) + 1);
-    engine::PlayerPrefs::Save();
-  }
+  // A bonus's reward: one more of the preference `count`.
+  static void AddOneTo(const Preference& count) { count.SetInt(count.GetInt() + 1); }
 
   // The reward handed over when the flight lands.
   std::function<void()> callback;

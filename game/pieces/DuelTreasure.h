@@ -2,15 +2,15 @@
 // to the digger's slot and pays its reward there.
 #pragma once
 
-#include <functional>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "engine/tween/Tween.h"
-#include "game/host/PumbleGame.h"
+#include "game/duel/DuelTurn.h"
 #include "game/levels/ArrayLayout.h"
 #include "game/levels/LevelEnums.h"
 #include "game/pieces/BuriedPiece.h"
+#include "game/pieces/PiecePrefs.h"
 
 template <typename Piece, typename Cell>
 class DuelTreasure : public BuriedPiece<Piece, Cell> {
@@ -19,17 +19,9 @@ class DuelTreasure : public BuriedPiece<Piece, Cell> {
  public:
   enum class MyType { Treasure = 0, Coin = 1, ShovelBonus = 2 };
 
-  // The rewards of a treasure and of a coin on landing, the digger's score growing by 2 or 1;
-  // set by the duel controller while it runs.
-  static inline std::function<void(bool isRuvoDig)> DigUpTreasure;
-  static inline std::function<void(bool isRuvoDig)> DugUpCoin;
-  // World position of the digger's pan or shovel bar; unset, the piece lands where it is.
-  static inline std::function<engine::Vector3(MyType type, bool isRuvoDig)> SlotPosition;
-  // The duel controller's remark on a find by either side; set by it while it runs.
-  static inline std::function<void(bool isRuvoDig)> SayTreasure;
-  // The turn controller waits for every flight it is given before the turn goes on.
-  static inline std::function<void(engine::TweenHandle)> AddTween;
-
+  // The scene's running duel, which scores the piece, reacts to the find and waits for the
+  // flight; with none running, the piece lands where it is and scores nothing.
+  engine::Ref<DuelContext> Context;
   MyType _Type = MyType::Treasure;
 
   // The duels have no diamond shovel: it stands for a treasure there.
@@ -39,10 +31,12 @@ class DuelTreasure : public BuriedPiece<Piece, Cell> {
                                                : MyType::Treasure;
   }
 
-  // A new piece of `type`, centred on its anchor cell and turned `rotation` times.
+  // A new piece of `type`, centred on its anchor cell, turned `rotation` times and reaching the
+  // anchor's duel.
   static Piece* Create(Cell* anchor, TypeTreasure type, const ArrayLayout& map, Rotation rotation) {
     auto* piece = Base::template Bury<Piece>(anchor, map, rotation);
     piece->_Type = KindOf(type);
+    piece->Context = anchor->Context;
     return piece;
   }
 
@@ -53,34 +47,43 @@ class DuelTreasure : public BuriedPiece<Piece, Cell> {
   }
 
   void DigUp(bool isRuvoDig) {
-    if (SayTreasure) SayTreasure(isRuvoDig);
+    DuelTurn* turn = DuelContext::RunningIn(Context);
+    if (turn) {
+      if (isRuvoDig)
+        turn->SayTreasureHP();
+      else
+        turn->SayTreasurePR();
+    }
     this->Surface();
-    const engine::Vector3 to =
-        SlotPosition ? SlotPosition(_Type, isRuvoDig) : this->transform()->position();
+    engine::Vector3 to = this->transform()->position();
+    if (turn)
+      to = _Type == MyType::ShovelBonus ? turn->BarPosition(isRuvoDig)
+                                        : turn->PanPosition(isRuvoDig);
     if (_Type == MyType::ShovelBonus) {
       this->callback = [isRuvoDig] {
-        Base::AddOneTo(isRuvoDig ? "shovelCount" : "shovelCountPirat");
+        Base::AddOneTo(isRuvoDig ? PiecePrefs::kShovels : PiecePrefs::kPirateShovels);
       };
-      this->FlyAfterFirstExplanation(engine::GameObject::FindObjectOfType<PumbleGame>(), "hintsS",
+      this->FlyAfterFirstExplanation(turn ? turn->Host() : nullptr, PiecePrefs::kHeardShovel,
                                      "hp - 18", to);
     } else {
-      const auto& reward = _Type == MyType::Coin ? DugUpCoin : DigUpTreasure;
-      this->callback = [&reward, isRuvoDig] {
-        if (reward) reward(isRuvoDig);
+      // The reward goes to whichever duel runs when the flight lands.
+      const bool coin = _Type == MyType::Coin;
+      this->callback = [context = Context, coin, isRuvoDig] {
+        DuelTurn* landed = DuelContext::RunningIn(context);
+        if (!landed) return;
+        if (coin)
+          landed->DugUpCoin(isRuvoDig);
+        else
+          landed->DigUpTreasure(isRuvoDig);
       };
       this->MoveToSlot(to);
-      if (_Type == MyType::Coin && this->Shiny) this->Shiny->Play();
+      if (coin && this->Shiny) this->Shiny->Play();
     }
     this->LeaveBigHole();
   }
 
- protected:
-  // The hooks as a new player finds them; each piece class registers this as its reset.
-  static void ForgetHooks() {
-    DigUpTreasure = nullptr;
-    DugUpCoin = nullptr;
-    SlotPosition = nullptr;
-    SayTreasure = nullptr;
-    AddTween = nullptr;
+  // The duel waits for the flight to the slot.
+  void RegisterFlight(const engine::TweenHandle& flight) {
+    if (DuelTurn* turn = DuelContext::RunningIn(Context)) turn->AddTween(flight);
   }
 };

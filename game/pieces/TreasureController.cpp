@@ -1,41 +1,28 @@
 #include "game/pieces/TreasureController.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/ProcessState.h"
 #include "engine/core/Transform.h"
 #include "game/cells/HoleController.h"
-
-std::function<void()> TreasureController::DigUpTreasure;
-std::function<void()> TreasureController::DugUpCoin;
-std::function<engine::Vector3(TreasureController::Slot)> TreasureController::SlotPosition;
-std::function<PumbleGame*()> TreasureController::Pumble;
-std::function<void(engine::TweenHandle)> TreasureController::AddTween;
-
-namespace {
-
-// A new player starts with no dig-mode level running.
-engine::ProcessState::Entry reset([] {
-  TreasureController::DigUpTreasure = nullptr;
-  TreasureController::DugUpCoin = nullptr;
-  TreasureController::SlotPosition = nullptr;
-  TreasureController::Pumble = nullptr;
-  TreasureController::AddTween = nullptr;
-});
-
-}  // namespace
+#include "game/pieces/PiecePrefs.h"
 
 TreasureController* TreasureController::Create(HoleController* anchor, TypeTreasure type,
                                                const ArrayLayout& map, Rotation rotation) {
+  TreasureController* piece = nullptr;
   switch (type) {
     case TypeTreasure::Coin:
-      return Bury<CoinController>(anchor, map, rotation);
+      piece = Bury<CoinController>(anchor, map, rotation);
+      break;
     case TypeTreasure::BonusShovel:
-      return Bury<ShovelBonus>(anchor, map, rotation);
+      piece = Bury<ShovelBonus>(anchor, map, rotation);
+      break;
     case TypeTreasure::BonusDiamondShovel:
-      return Bury<DiamondShovelBonus>(anchor, map, rotation);
+      piece = Bury<DiamondShovelBonus>(anchor, map, rotation);
+      break;
     default:
-      return Bury<TreasureController>(anchor, map, rotation);
+      piece = Bury<TreasureController>(anchor, map, rotation);
   }
+  piece->Context = anchor->Context;
+  return piece;
 }
 
 bool TreasureController::Dig(HoleController* hole) {
@@ -46,23 +33,27 @@ bool TreasureController::Dig(HoleController* hole) {
 
 void TreasureController::DigUp() {
   Surface();
-  auto slot = [this](Slot s) { return SlotPosition ? SlotPosition(s) : transform()->position(); };
-  PumbleGame* host = Pumble ? Pumble() : nullptr;
+  DigTurn* turn = DigContext::RunningIn(Context);
+  auto slot = [&](Slot s) { return turn ? turn->SlotPosition(s) : transform()->position(); };
+  PumbleGame* host = turn ? turn->Host() : nullptr;
+  // The reward goes to whichever turn runs when the flight lands.
+  const engine::Ref<DigContext> context = Context;
   if (dynamic_cast<CoinController*>(this)) {
-    callback = [] {
-      if (DugUpCoin) DugUpCoin();
+    callback = [context] {
+      if (DigTurn* landed = DigContext::RunningIn(context)) landed->DugUpCoin();
     };
     MoveToSlot(slot(Slot::CoinText));
     if (Shiny) Shiny->Play();
   } else if (dynamic_cast<DiamondShovelBonus*>(this)) {
-    callback = [] { AddOneTo("diamondShovel"); };
-    FlyAfterFirstExplanation(host, "hintsDS", "hp - 17", slot(Slot::DiamondShovelText));
+    callback = [] { AddOneTo(PiecePrefs::kDiamondShovels); };
+    FlyAfterFirstExplanation(host, PiecePrefs::kHeardDiamondShovel, "hp - 17",
+                             slot(Slot::DiamondShovelText));
   } else if (dynamic_cast<ShovelBonus*>(this)) {
-    callback = [] { AddOneTo("shovelCount"); };
-    FlyAfterFirstExplanation(host, "hintsS", "hp - 18", slot(Slot::ShovelText));
+    callback = [] { AddOneTo(PiecePrefs::kShovels); };
+    FlyAfterFirstExplanation(host, PiecePrefs::kHeardShovel, "hp - 18", slot(Slot::ShovelText));
   } else {
-    callback = [] {
-      if (DigUpTreasure) DigUpTreasure();
+    callback = [context] {
+      if (DigTurn* landed = DigContext::RunningIn(context)) landed->DigUpTreasure();
     };
     MoveToSlot(slot(Slot::TreasureText));
   }
@@ -73,4 +64,8 @@ void TreasureController::DigUp() {
 void TreasureController::Swamp() {
   countDigHole = 0;
   holes.clear();
+}
+
+void TreasureController::RegisterFlight(const engine::TweenHandle& flight) {
+  if (DigTurn* turn = DigContext::RunningIn(Context)) turn->AddTween(flight);
 }

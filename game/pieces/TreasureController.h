@@ -2,11 +2,10 @@
 // and bonus classes below.
 #pragma once
 
-#include <functional>
-
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "engine/tween/Tween.h"
-#include "game/host/PumbleGame.h"
+#include "game/cells/DigTurn.h"
 #include "game/levels/ArrayLayout.h"
 #include "game/levels/LevelEnums.h"
 #include "game/pieces/BuriedPiece.h"
@@ -15,21 +14,14 @@ class HoleController;
 
 class TreasureController : public BuriedPiece<TreasureController, HoleController> {
  public:
-  // The score texts a piece flies to.
-  enum class Slot { TreasureText, CoinText, ShovelText, DiamondShovelText };
+  using Slot = DigTurn::Slot;
 
-  // Set by the dig-mode controller while it runs: one more treasure, or coin, for the level.
-  static std::function<void()> DigUpTreasure;
-  static std::function<void()> DugUpCoin;
-  // World position of a score text; unset, the piece lands where it is.
-  static std::function<engine::Vector3(Slot)> SlotPosition;
-  // The host that explains a bonus the first time; unset or none, the bonus flies at once.
-  static std::function<PumbleGame*()> Pumble;
-  // The turn controller waits for every flight it is given before the turn goes on.
-  static std::function<void(engine::TweenHandle)> AddTween;
+  // The scene's running turn, which scores the piece and waits for its flight; with none
+  // running, the piece lands where it is and scores nothing.
+  engine::Ref<DigContext> Context;
 
-  // A new piece of the class that `type` stands for, centred on its anchor cell and turned
-  // `rotation` times.
+  // A new piece of the class that `type` stands for, centred on its anchor cell, turned
+  // `rotation` times and reaching the anchor's turn.
   static TreasureController* Create(HoleController* anchor, TypeTreasure type,
                                     const ArrayLayout& map, Rotation rotation);
 
@@ -37,6 +29,8 @@ class TreasureController : public BuriedPiece<TreasureController, HoleController
   void DigUp();
   // A wash: the dug cells are forgotten, so the whole footprint must be dug again.
   void Swamp();
+  // The turn waits for the flight to the score text.
+  void RegisterFlight(const engine::TweenHandle& flight);
 };
 
 class CoinController : public TreasureController {};

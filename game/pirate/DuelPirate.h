@@ -8,6 +8,7 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "game/dice/Dice.h"
 #include "game/duel/Bar.h"
+#include "game/duel/DuelTurn.h"
 #include "game/hero/DiggerPose.h"
 
 template <typename Builder>
@@ -17,6 +18,8 @@ class DuelPirate : public engine::Component {
   // icon it shows has landed.
   static constexpr float kMarkDelay = Dice::kLifetime;
 
+  // The scene's running duel, which gives the die and takes the turn back.
+  engine::Ref<DuelContext> Context;
   engine::Ref<engine::SkeletonAnimation> Animator;
   engine::Ref<Builder> lvl;
   engine::Ref<Bar> PirateBar;

@@ -1,18 +1,12 @@
 #include "game/pirate/Pirate.h"
 
-#include <string>
-#include <vector>
-
 #include "audio/AudioController.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/storage/Resources.h"
 #include "game/dice/Dice.h"
-#include "game/duel/GameController2.h"
+#include "game/dice/ThrowDie.h"
 #include "game/hero/DiggerPose.h"
 #include "game/pirate/PirateLine.h"
 #include "game/pirate/PirateMarks.h"
@@ -27,17 +21,7 @@ void Pirate::Dig() {
   StandUp();
   PirateLine::Say(5, 7);
   Invoke("StartDig", kMarkDelay);
-  GameController2* duel = GameController2::instance;
-  if (!duel) {
-    Log::Error("Pirate: no beach duel is running to give the pirate its die");
-    return;
-  }
-  GameObject* die = Resources::Instantiate(duel->Dice);
-  if (auto* dice = die ? die->GetComponent<::Dice>() : nullptr) {
-    dice->Cast(false);
-  } else {
-    Log::Error("Pirate: the die template \"" + duel->Dice + "\" holds no die");
-  }
+  ThrowDie<::Dice>(Context, false, "Pirate");
 }
 
 void Pirate::StartDig() {
@@ -58,7 +42,7 @@ void Pirate::FixedUpdate() {
 }
 
 void Pirate::FinishDig() {
-  if (GameController2* duel = GameController2::instance) {
+  if (DuelTurn* duel = DuelContext::RunningIn(Context)) {
     StartCoroutine(duel->PirateFinishDig());
   } else {
     Log::Error("Pirate: no beach duel is running to take back the turn");

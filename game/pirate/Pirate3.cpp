@@ -2,29 +2,14 @@
 
 #include <cassert>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/ProcessState.h"
 #include "engine/core/Random.h"
-#include "engine/storage/Resources.h"
 #include "game/dice/Dice3.h"
+#include "game/dice/ThrowDie.h"
 #include "game/pirate/PirateLine.h"
 #include "game/pirate/PirateMarks.h"
 
 using namespace engine;
-
-std::function<std::string()> Pirate3::Dice;
-std::function<void()> Pirate3::CannonPirateShot;
-
-namespace {
-
-// A new player starts with no sea duel running.
-ProcessState::Entry reset([] {
-  Pirate3::Dice = nullptr;
-  Pirate3::CannonPirateShot = nullptr;
-});
-
-}  // namespace
 
 void Pirate3::Awake() {
   RegisterMethod("StartDig", [this] { StartDig(); });
@@ -33,27 +18,17 @@ void Pirate3::Awake() {
 void Pirate3::Dig() {
   Say(5, 7);
   Invoke("StartDig", kMarkDelay);
-  if (!Dice) {
-    Log::Error("Pirate3: no sea duel is running to give the pirate its die");
-  } else {
-    const std::string name = Dice();
-    GameObject* die = Resources::Instantiate(name);
-    if (auto* dice = die ? die->GetComponent<Dice3>() : nullptr) {
-      dice->Cast(false);
-    } else {
-      Log::Error("Pirate3: the die template \"" + name + "\" holds no die");
-    }
-  }
+  ThrowDie<Dice3>(Context, false, "Pirate3");
   StandUp();
 }
 
 void Pirate3::StartDig() {
   // Shovels left over with no box to mark stay for the next turn.
   CanDigHole -= MarkAtRandom(lvl->GetCanMarkHole(), CanDigHole);
-  if (CannonPirateShot)
-    CannonPirateShot();
+  if (CannonPirate)
+    CannonPirate->Shot();
   else
-    Log::Error("Pirate3: no sea duel is running to fire the pirate's cannon");
+    Log::Error("Pirate3: the pirate has no cannon to fire at its boxes");
   Say(1, 5);
 }
 

@@ -3,23 +3,19 @@
 // while it speaks.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "game/board/LevelBuilder3.h"
+#include "game/cannon/Cannon.h"
 #include "game/pirate/DuelPirate.h"
 
 class Pirate3 : public DuelPirate<LevelBuilder3> {
  public:
-  // Template name of the sea duel's die. Set by the sea-duel controller while it runs; unset,
-  // the pirate throws no die.
-  static std::function<std::string()> Dice;
-  // Fires the pirate's cannon at every marked box; the cannon ends the pirate's turn. Set by
-  // the sea-duel controller while it runs; unset, nothing fires.
-  static std::function<void()> CannonPirateShot;
-
+  // The pirate's ship cannon, which fires at every marked box and ends the pirate's turn.
+  engine::Ref<Cannon> CannonPirate;
   // The talking portrait.
   engine::Ref<engine::SkeletonAnimation> skeletonNewPirate;
   // The portrait's talking animations; the last one is never picked for a line.

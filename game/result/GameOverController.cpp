@@ -8,7 +8,6 @@
 #include "audio/AudioController.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
@@ -17,6 +16,8 @@
 #include "framework/buffer/BufferManager.h"
 #include "framework/scenes/Scenes.h"
 #include "framework/services/DelayedCallHandler.h"
+#include "game/duel/DuelPrefs.h"
+#include "game/result/ResultPrefs.h"
 #include "publisher/DrumlinSdk.h"
 
 using engine::Ref;
@@ -68,9 +69,8 @@ void GameOverController::Start() {
   }
   const int level = BufferManager::GetVar<int>(Vars::CurrentLevel);
   BestScoreText->text =
-      fmt::format("{}", engine::PlayerPrefs::GetFloat("bestMove" + std::to_string(level)));
-  // Saved with the next flush of the store.
-  engine::PlayerPrefs::SetInt("Coin", engine::PlayerPrefs::GetInt("Coin") + 3);
+      fmt::format("{}", DuelPrefs::kBestMove.Of(std::to_string(level)).GetFloat());
+  ResultPrefs::kCoins.SetInt(ResultPrefs::kCoins.GetInt() + 3);
 }
 
 void GameOverController::Update() {

@@ -1,16 +1,6 @@
 #include "game/scale/Libra.h"
 
-#include "engine/core/ProcessState.h"
-
-std::function<void()> Libra::SayLibraHP;
-std::function<void()> Libra::SayLibraPR;
-
 namespace {
-
-engine::ProcessState::Entry reset([] {
-  Libra::SayLibraHP = nullptr;
-  Libra::SayLibraPR = nullptr;
-});
 
 enum class Reaction { None, Hero, Pirate };
 
@@ -35,11 +25,10 @@ constexpr Tip kTips[3][3] = {
 
 int Row(Libra::pos p) { return static_cast<int>(p) + 1; }
 
-void React(Reaction reaction) {
-  const auto& say = reaction == Reaction::Hero     ? Libra::SayLibraHP
-                    : reaction == Reaction::Pirate ? Libra::SayLibraPR
-                                                   : nullptr;
-  if (say) say();
+void React(DuelTurn* duel, Reaction reaction) {
+  if (!duel) return;
+  if (reaction == Reaction::Hero) duel->SayLibraHP();
+  if (reaction == Reaction::Pirate) duel->SayLibraPR();
 }
 
 }  // namespace
@@ -49,6 +38,6 @@ void Libra::Set(float hero, float pirate) {
   const Tip& tip = kTips[Row(prevPos)][Row(now)];
   for (const char* animation : tip.animations)
     if (animation) _Animator->state().AddAnimation(0, animation, false, 0.1f);
-  React(tip.reaction);
+  React(DuelContext::RunningIn(Context), tip.reaction);
   prevPos = now;
 }

@@ -2,21 +2,18 @@
 // change and asks the side that takes the lead for a reaction line.
 #pragma once
 
-#include <functional>
-
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "game/duel/DuelTurn.h"
 
 class Libra : public engine::Component {
  public:
   enum class pos { Left = -1, Balance = 0, Right = 1 };
 
-  // The running duel's reactions when the hero or the pirate takes the lead, set by its turn
-  // controller; unset, the scale tips in silence.
-  static std::function<void()> SayLibraHP;
-  static std::function<void()> SayLibraPR;
-
+  // The scene's running duel, asked for a reaction when the hero or the pirate takes the lead;
+  // with none running, the scale tips in silence.
+  engine::Ref<DuelContext> Context;
   engine::Ref<engine::SkeletonAnimation> _Animator;
   pos prevPos = pos::Balance;
 

@@ -4,34 +4,20 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/ProcessState.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
 #include "framework/services/DelayedCallHandler.h"
+#include "game/host/PumbleGame.h"
 #include "game/stones/DiamondShovelUseDialog.h"
-
-std::function<int()> StoneController::DiamondShovelCount;
-std::function<void()> StoneController::DiamondShovelUsed;
-std::function<PumbleGame*()> StoneController::Pumble;
-
-namespace {
-
-// A new player starts with no dig-mode level running.
-engine::ProcessState::Entry reset([] {
-  StoneController::DiamondShovelCount = nullptr;
-  StoneController::DiamondShovelUsed = nullptr;
-  StoneController::Pumble = nullptr;
-});
-
-}  // namespace
+#include "game/stones/StonePrefs.h"
 
 StoneController* StoneController::Create(HoleController* anchor, const ArrayLayout& map,
                                          Rotation rotation) {
   auto* go = engine::GameObject::Create("Stone", anchor->transform()->parent());
   go->AddComponent<engine::BoxCollider2D>();
   auto* stone = go->AddComponent<StoneController>();
+  stone->Context = anchor->Context;
   stone->Map = map;
   for (int turn = 0; turn < static_cast<int>(rotation); ++turn) stone->RotateClockwise();
   const engine::Vector3 at = anchor->transform()->position();
@@ -104,9 +90,14 @@ void StoneController::ExtractStone(bool playAnimFly) {
   engine::Log::Debug("rock dig");
 }
 
+int StoneController::DiamondShovels() const {
+  const DigTurn* turn = DigContext::RunningIn(Context);
+  return turn ? turn->DiamondShovelCount() : 0;
+}
+
 void StoneController::OnDown() {
   if (!Dialog) return;
-  if ((DiamondShovelCount ? DiamondShovelCount() : 0) <= 0)
+  if (DiamondShovels() <= 0)
     Dialog->ShovBuyDShovel();
   else
     Dialog->ShovDialog(this);
@@ -114,9 +105,9 @@ void StoneController::OnDown() {
 
 void StoneController::ExtractByDShovel() {
   // A dialog left open may be used again, or after its last diamond went on another stone.
-  if (removed_ || !DiamondShovelCount || DiamondShovelCount() <= 0) return;
+  if (removed_ || DiamondShovels() <= 0) return;
   ExtractStone(false);
-  if (DiamondShovelUsed) DiamondShovelUsed();
+  DigContext::RunningIn(Context)->DiamondShovelUsed();
   Invoke("CrashStone", 1);
   if (auto* tap = GetComponent<engine::Collider2D>()) engine::Object::Destroy(tap);
 }
@@ -133,17 +124,18 @@ void StoneController::CrashStone() {
 void StoneController::DestroyStone() { engine::Object::Destroy(gameObject()); }
 
 void StoneController::ShowHintsDig() {
-  if (engine::PlayerPrefs::GetInt("hintsStone") != 0) return;
+  if (StonePrefs::kHeardStone.GetInt() != 0) return;
   // The border is copied: the explanation goes on even when the stone has gone meanwhile.
   Kelvo::DelayedCallHandler::Invoke(
       this,
-      [cells = HoleForHints] {
-        PumbleGame* host = Pumble ? Pumble() : nullptr;
+      [context = Context, cells = HoleForHints] {
+        const DigTurn* turn = DigContext::RunningIn(context);
+        PumbleGame* host = turn ? turn->Host() : nullptr;
         if (!host) return;
         host->Speak("hp - 14", [cells] {
           for (const auto& cell : cells)
             if (cell) cell->ShowHintsDig();
-          engine::PlayerPrefs::SetInt("hintsStone", 1);
+          StonePrefs::kHeardStone.SetInt(1);
         });
       },
       3);

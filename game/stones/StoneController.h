@@ -2,7 +2,6 @@
 // been dug within one turn; a tap offers to smash it with a diamond shovel.
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -11,8 +10,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "game/cells/DigTurn.h"
 #include "game/cells/HoleController.h"
-#include "game/host/PumbleGame.h"
 #include "game/levels/ArrayLayout.h"
 #include "game/levels/Index.h"
 #include "game/levels/LevelEnums.h"
@@ -23,12 +22,9 @@ class StoneController : public engine::Component {
  public:
   static constexpr float kDestroyDelay = 2;
 
-  // Set by the dig-mode controller while it runs: the diamond shovels owned (unset, none),
-  // spending one, and the host that explains stones the first time.
-  static std::function<int()> DiamondShovelCount;
-  static std::function<void()> DiamondShovelUsed;
-  static std::function<PumbleGame*()> Pumble;
-
+  // The scene's running turn: the diamond shovels owned and the host who explains stones the
+  // first time. With none running there is no diamond shovel and no explanation.
+  engine::Ref<DigContext> Context;
   // Border cells still to be dug to lift the stone.
   int NeedDig = 0;
   engine::Ref<engine::ParticleSystem> Dust;
@@ -44,8 +40,8 @@ class StoneController : public engine::Component {
   // Border cells dug since the last wash.
   int digHole = 0;
 
-  // A new stone, parented to the anchor cell's board, turned `rotation` times and lying at the
-  // anchor's world x and y; its collider takes the child's taps.
+  // A new stone, parented to the anchor cell's board, turned `rotation` times, lying at the
+  // anchor's world x and y and reaching the anchor's turn; its collider takes the child's taps.
   static StoneController* Create(HoleController* anchor, const ArrayLayout& map, Rotation rotation);
   // Lays the stone on the board from its anchor: the footprint cells go under it, and the
   // distinct active cells sharing a side with the footprint become its border.
@@ -74,6 +70,8 @@ class StoneController : public engine::Component {
   void OnMouseDown() override { OnDown(); }
 
  private:
+  int DiamondShovels() const;
+
   bool removed_ = false;
   std::vector<engine::Ref<HoleController>> dugSinceWash_;
 };

@@ -267,4 +267,69 @@ TEST(ExecutableTest, AFirstRunGoesThroughTheIntroFilmAndTheMapIntoTheFirstBeachS
   EXPECT_EQ(run.err.find("script:"), std::string::npos) << run.err;
 }
 
+TEST(ExecutableTest, TheSeaDuelStartedByTestersShowsTheLevelsBoxesInTheDump) {
+  testing_support::TempFolder data;
+  GameRun run = RunGame(
+      "--headless --start-scene Game3 --set CurrentLevel=1 --set TypeGame=3 --seconds 5 --dump "
+      "--data-dir " +
+      data.path().string());
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.out.find("scene: InitScene\nscene: Game3\n"), std::string::npos) << run.out;
+  // Level 1 lays out 3 rows of 4 boxes, each with its box picture.
+  size_t boxes = 0, pictures = 0;
+  std::istringstream lines(run.out);
+  for (std::string line; std::getline(lines, line);) {
+    boxes += line.find(" [engine::BoxCollider2D, HoleController3") != std::string::npos &&
+             line.find("Hole ") != std::string::npos;
+    pictures += line.find("Box [engine::Image]") != std::string::npos;
+  }
+  EXPECT_EQ(boxes, 12u) << run.out;
+  EXPECT_EQ(pictures, 12u) << run.out;
+  for (const char* part : {"CannonRuvo [Cannon", "CannonPirate [Cannon", "Pirate3 [Pirate3",
+                           "GameController3 [GameController3]", "Libra [Libra"})
+    EXPECT_NE(run.out.find(part), std::string::npos) << part;
+}
+
+// The settings' choices through a restart, and the quit asked for with the back key: each run
+// taps the settings open, switches sounds (and in the first run vibration), then quits with the
+// back key and "Yes"; the taps after the quit never come.
+TEST(ExecutableTest, SettingsChoicesOutliveTheRunThatTheConfirmedBackKeyEnds) {
+  testing_support::TempFolder data;
+  const auto store = [&] {
+    return engine::PrefsStore((data.path() / "data" / "prefs.sqlite").string());
+  };
+  const std::string groups[] = {"FX", "VOICE", "MUSIC", "Id 3"};
+  struct Run {
+    const char* script;
+    int muted;
+  };
+  const Run runs[] = {
+      {"at 5 tap Settings\nat 6 tap Sounds\nat 6.5 tap Vibro\nat 7 key Escape\nat 8 tap Yes\n"
+       "at 20 tap Play\n",
+       1},
+      // The sounds toggle shows the first run's choice, so this tap switches sounds back on.
+      {"at 5 tap Settings\nat 6 tap Sounds\nat 7 key Escape\nat 8 tap No\nat 9 key Escape\n"
+       "at 10 tap Yes\nat 20 tap Play\n",
+       0},
+  };
+  for (const Run& r : runs) {
+    SCOPED_TRACE(r.script);
+    const auto script = data.path() / "settings.txt";
+    std::ofstream(script) << r.script;
+    GameRun run = RunGame("--headless --seconds 600 --script " + script.string() + " --data-dir " +
+                          data.path().string());
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err.find("script:"), std::string::npos) << run.err;
+    // The menu is the last scene: the run ended before the tap on Play.
+    std::string scenes;
+    std::istringstream lines(run.out);
+    for (std::string line; std::getline(lines, line);)
+      if (line.starts_with("scene: ")) scenes += line.substr(7) + " ";
+    EXPECT_EQ(scenes, "InitScene Kelvo_Splash MainMenu ") << run.out;
+    for (const std::string& group : groups)
+      EXPECT_EQ(store().GetInt("muted" + group), r.muted) << group;
+    EXPECT_EQ(store().GetInt("vibroEnabled", 1), 0);
+  }
+}
+
 }  // namespace

@@ -252,3 +252,24 @@ TEST_F(SmallBoardTest, SeaCannonsAimAtMarkedBoxes) {
 }
 
 }  // namespace
+
+namespace {
+
+template <typename Builder>
+void ExpectCellsNamedByAddress(Builder* b) {
+  ASSERT_FALSE(b->board.empty());
+  for (const auto& cell : b->board)
+    EXPECT_EQ(cell->gameObject()->name(),
+              "Hole " + std::to_string(cell->Index.x) + "," + std::to_string(cell->Index.y));
+}
+
+TEST_F(BoardBuilderTest, EachCellIsNamedAfterItsAddressInEitherDuel) {
+  StartPlayer();
+  ExpectCellsNamedByAddress(Loaded<LevelBuilder2>(30));
+  ExpectCellsNamedByAddress(Loaded<LevelBuilder3>(30));
+  // A script finds a cell by that name.
+  engine::GameObject* cell = engine::GameObject::Find("Hole 0,2");
+  ASSERT_NE(cell, nullptr);
+}
+
+}  // namespace

@@ -14,16 +14,12 @@
 #include "game/board/LevelBuilder3.h"
 #include "game/cannon/Cannon.h"
 #include "game/cannon/Cannonball.h"
+#include "tests/game/FakeTurns.h"
 #include "tests/support/PlayerTest.h"
 
 using namespace engine;
 
 namespace {
-
-Routine CountEnd(int* ends) {
-  ++*ends;
-  co_return;
-}
 
 class CannonTest : public testing_support::PlayerTest {
  protected:
@@ -37,6 +33,9 @@ class CannonTest : public testing_support::PlayerTest {
     StartPlayer(config);
     Resources::RegisterTemplate("Cannonball",
                                 [](GameObject& root) { root.AddComponent<Cannonball>(); });
+    turn_ = FakeDuelTurn::Running();
+    turn_->ruvoFinishDig = [this] { ++ruvoEnds_; };
+    turn_->pirateFinishDig = [this] { ++pirateEnds_; };
   }
   // A row of boxes from x = 3 at height y, one unit apart; the muzzle is at the origin.
   void Board(int boxes, float y) {
@@ -45,7 +44,6 @@ class CannonTest : public testing_support::PlayerTest {
     board_->Offset = 1;
     board_->StartGeneratePos = {3, y};
     board_->Generate();
-    Cannon::GetCanDigHoles = [this] { return board_->GetCanDigHoles(); };
   }
   Cannon* MakeCannon(bool isRuvo) {
     GameObject* go = GameObject::Create("Cannon");
@@ -57,8 +55,8 @@ class CannonTest : public testing_support::PlayerTest {
         GameObject::Create("Boom", go->transform())->AddComponent<engine::ParticleSystem>();
     cannon->BoomParticle->duration = 0.5f;
     cannon->IsRuvoCannon = isRuvo;
-    Cannon::RuvoFinishDig = [this] { ++ruvoEnds_; };
-    Cannon::PirateFinishDig = [this] { return CountEnd(&pirateEnds_); };
+    cannon->Board = board_;
+    cannon->Context = turn_->context;
     return cannon;
   }
   std::string Ship(Cannon* cannon) {
@@ -67,6 +65,7 @@ class CannonTest : public testing_support::PlayerTest {
   float Now() { return static_cast<float>(player().time().time); }
 
   testing_support::TempFolder assets_;
+  FakeDuelTurn* turn_ = nullptr;
   LevelBuilder3* board_ = nullptr;
   int ruvoEnds_ = 0;
   int pirateEnds_ = 0;

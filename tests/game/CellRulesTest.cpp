@@ -13,19 +13,16 @@
 #include "engine/ui/Image.h"
 #include "game/cells/HoleController2.h"
 #include "game/cells/HoleController3.h"
+#include "tests/game/FakeTurns.h"
 #include "tests/support/PlayerTest.h"
 
 namespace {
 
 class CellRulesTest : public testing_support::PlayerTest {
  public:
-  CellRulesTest() { StartPlayer(); }
-  ~CellRulesTest() override {
-    HoleController2::ShovelCount = nullptr;
-    HoleController2::Use1Shovel = nullptr;
-    HoleController3::ShovelCount = nullptr;
-    HoleController3::Use1Shovel = nullptr;
-    HoleController2::RuvoBarPosition = nullptr;
+  CellRulesTest() {
+    StartPlayer();
+    turn_ = FakeDuelTurn::Running();
   }
   template <typename Cell>
   Cell* Make() {
@@ -33,8 +30,11 @@ class CellRulesTest : public testing_support::PlayerTest {
     go->AddComponent<engine::BoxCollider2D>()->isTrigger = true;
     auto* cell = go->AddComponent<Cell>();
     cell->Assemble();
+    cell->Context = turn_->context;
     return cell;
   }
+
+  FakeDuelTurn* turn_ = nullptr;
 };
 
 template <typename Cell>
@@ -128,8 +128,8 @@ TEST_F(CellRulesTest, ATapMarksWithOneShovelAndADoubleTapSpendsNoMore) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
     int shovels = c.shovels;
-    HoleController2::ShovelCount = [&] { return shovels; };
-    HoleController2::Use1Shovel = [&] { --shovels; };
+    turn_->shovelCount = [&] { return shovels; };
+    turn_->use1Shovel = [&] { --shovels; };
     auto* cell = Make<HoleController2>();
     cell->transform()->localPosition = {50, 50, 0};
     for (int i = 0; i < c.taps; ++i) {
@@ -215,8 +215,8 @@ TEST_F(CellRulesTest, PicturesFollowTheCellsState) {
 }
 
 TEST_F(CellRulesTest, ShovelMarkFliesFromTheBarAndIsParkedWhenDug) {
-  HoleController2::RuvoBarPosition = [] { return engine::Vector3{-6, 0, 0}; };
-  HoleController2::ShovelCount = [] { return 1; };
+  turn_->barPosition = [](bool) { return engine::Vector3{-6, 0, 0}; };
+  turn_->shovelCount = [] { return 1; };
   auto* cell = Make<HoleController2>();
   cell->transform()->localPosition = {2, 0, 0};
   engine::Transform* mark = cell->ShovelMark->transform();

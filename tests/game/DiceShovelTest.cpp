@@ -9,30 +9,22 @@
 #include "game/dice/DiceShovel.h"
 #include "game/dice/DiceShovel3.h"
 #include "game/dice/DieTemplate.h"
+#include "tests/game/FakeTurns.h"
 #include "tests/support/PlayerTest.h"
 
 namespace {
 
 class DiceShovelTest : public testing_support::PlayerTest {
  protected:
-  ~DiceShovelTest() override {
-    Dice::Controller = {};
-    Dice3::Controller = {};
-  }
   // Throws a die of icons `Icon` and returns how many it showed; shovels land in `ruvo`/`pirate`.
   template <typename D, typename Icon>
   int Throw(bool owner, int& ruvo, int& pirate) {
-    D::Controller = {
-        .GetMass =
-            [] {
-              return std::pair{0.0f, 0.0f};
-            },
-        .RuvoBarPosition = [] { return engine::Vector3(-5, 4); },
-        .PirateBarPosition = [] { return engine::Vector3(5, 4); },
-        .AddShovelToBar = [&ruvo] { ++ruvo; },
-        .AddPirateShovel = [&pirate] { ++pirate; },
-    };
+    FakeDuelTurn* turn = FakeDuelTurn::Running();
+    turn->barPosition = [](bool isRuvo) { return engine::Vector3(isRuvo ? -5 : 5, 4); };
+    turn->addShovelToBar = [&ruvo] { ++ruvo; };
+    turn->addPirateShovel = [&pirate] { ++pirate; };
     D* die = BuildDie<D, Icon>(*engine::GameObject::Create("Dice"));
+    die->Context = turn->context;
     die->Cast(owner);
     int shown = 0;
     for (auto& icon : die->Icons) shown += icon->gameObject()->activeInHierarchy();

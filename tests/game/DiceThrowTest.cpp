@@ -11,6 +11,7 @@
 #include "game/dice/Dice.h"
 #include "game/dice/Dice3.h"
 #include "game/dice/DieTemplate.h"
+#include "tests/game/FakeTurns.h"
 #include "tests/support/PlayerTest.h"
 
 namespace {
@@ -47,17 +48,15 @@ TEST(DiceRuleTest, HighThrowThresholds) {
 
 class DiceThrowTest : public testing_support::PlayerTest {
  protected:
-  ~DiceThrowTest() override {
-    Dice::Controller = {};
-    Dice3::Controller = {};
-  }
   // Icons that stay where the face shows them.
   struct StillIcon : engine::Component {};
   // The scenes' die, with every face hidden.
   template <typename D>
   D* MakeDie(float ruvo, float pirate) {
-    D::Controller.GetMass = [ruvo, pirate] { return std::pair{ruvo, pirate}; };
+    FakeDuelTurn* turn = FakeDuelTurn::Running();
+    turn->getMass = [ruvo, pirate] { return std::pair{ruvo, pirate}; };
     D* die = BuildDie<D, StillIcon>(*engine::GameObject::Create("Dice"));
+    die->Context = turn->context;
     die->RuvoIcon = "ruvo";
     die->PirateIcon = "pirate";
     return die;

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/cells/HoleController.h"
 #include "game/pieces/TreasureController.h"
+#include "tests/game/FakeTurns.h"
 #include "tests/support/PlayerTest.h"
 
 namespace {
@@ -25,8 +26,9 @@ class DigModeCellTest : public testing_support::PlayerTest {
  protected:
   DigModeCellTest() {
     StartPlayer();
-    HoleController::ShovelCount = [this] { return shovels_; };
-    HoleController::Use1Shovel = [this] { --shovels_; };
+    turn_ = FakeDigTurn::Running();
+    turn_->shovelCount = [this] { return shovels_; };
+    turn_->use1Shovel = [this] { --shovels_; };
     auto* board = engine::GameObject::Create("Board");
     for (int i = 0; i < 2; ++i) {
       for (int j = 0; j < 3; ++j) {
@@ -35,6 +37,7 @@ class DigModeCellTest : public testing_support::PlayerTest {
         go->AddComponent<engine::BoxCollider2D>()->size = {10, 10};
         auto* cell = go->AddComponent<HoleController>();
         cell->Index = {i, j};
+        cell->Context = turn_->context;
         cell->ImageCros = Picture("Cross", go);
         cell->Hole = Picture("Hole", go);
         cell->HoleWithTreasure = Picture("HoleWithTreasure", go);
@@ -43,12 +46,6 @@ class DigModeCellTest : public testing_support::PlayerTest {
     }
     masks_ = *FootprintMasks::Load();
     player().Step();
-  }
-  ~DigModeCellTest() override {
-    HoleController::ShovelCount = nullptr;
-    HoleController::Use1Shovel = nullptr;
-    TreasureController::DigUpTreasure = nullptr;
-    TreasureController::DugUpCoin = nullptr;
   }
   HoleController* At(Index at) {
     for (HoleController* cell : cells_)
@@ -66,6 +63,7 @@ class DigModeCellTest : public testing_support::PlayerTest {
     return cell->ImageCros->gameObject()->activeSelf();
   }
 
+  FakeDigTurn* turn_ = nullptr;
   int shovels_ = 3;
   std::vector<HoleController*> cells_;
   FootprintMasks masks_;
@@ -169,8 +167,8 @@ TEST_F(DigModeCellTest, AWashKeepsAnExtractedHoleAndMakesAPartlyDugPieceStartAga
 
 TEST_F(DigModeCellTest, EachKindOfPiecePaysItsOwnRewardOnLanding) {
   int treasures = 0, coins = 0;
-  TreasureController::DigUpTreasure = [&] { ++treasures; };
-  TreasureController::DugUpCoin = [&] { ++coins; };
+  turn_->digUpTreasure = [&] { ++treasures; };
+  turn_->dugUpCoin = [&] { ++coins; };
   engine::PlayerPrefs::SetInt("hintsS", 1);
   engine::PlayerPrefs::SetInt("hintsDS", 1);
   const std::pair<Index, TypeTreasure> pieces[] = {{{0, 0}, TypeTreasure::Coin},

@@ -14,6 +14,7 @@
 #include "game/host/PumbleGame.h"
 #include "game/stones/DiamondShovelUseDialog.h"
 #include "game/stones/StoneController.h"
+#include "tests/game/FakeTurns.h"
 #include "tests/support/PlayerTest.h"
 
 namespace {
@@ -24,11 +25,10 @@ class DigStoneTest : public testing_support::PlayerTest {
   DigStoneTest() {
     StartPlayer();
     engine::PlayerPrefs::SetInt("hintsStone", 1);
-    HoleController::ShovelCount = [] { return 99; };
-    StoneController::DiamondShovelCount = [] {
-      return engine::PlayerPrefs::GetInt("diamondShovel");
-    };
-    StoneController::DiamondShovelUsed = [] {
+    turn_ = FakeDigTurn::Running();
+    turn_->shovelCount = [] { return 99; };
+    turn_->diamondShovelCount = [] { return engine::PlayerPrefs::GetInt("diamondShovel"); };
+    turn_->diamondShovelUsed = [] {
       engine::PlayerPrefs::SetInt("diamondShovel",
                                   engine::PlayerPrefs::GetInt("diamondShovel") - 1);
     };
@@ -39,6 +39,7 @@ class DigStoneTest : public testing_support::PlayerTest {
         go->transform()->localPosition = {10.f * j, -10.f * i, 0};
         auto* cell = go->AddComponent<HoleController>();
         cell->Index = {i, j};
+        cell->Context = turn_->context;
         auto* cross = engine::GameObject::CreateUI("Cross", go->transform());
         cross->SetActive(false);
         cell->ImageCros = cross->AddComponent<engine::Image>();
@@ -46,12 +47,6 @@ class DigStoneTest : public testing_support::PlayerTest {
       }
     }
     masks_ = *FootprintMasks::Load();
-  }
-  ~DigStoneTest() override {
-    HoleController::ShovelCount = nullptr;
-    StoneController::DiamondShovelCount = nullptr;
-    StoneController::DiamondShovelUsed = nullptr;
-    StoneController::Pumble = nullptr;
   }
   HoleController* At(Index at) {
     for (HoleController* cell : cells_)
@@ -73,6 +68,7 @@ class DigStoneTest : public testing_support::PlayerTest {
     for (HoleController* cell : cells_) cell->Swamp();
   }
 
+  FakeDigTurn* turn_ = nullptr;
   std::vector<HoleController*> cells_;
   FootprintMasks masks_;
 };
@@ -186,7 +182,7 @@ TEST_F(DigStoneTest, TheDialogOpensBelowAStoneHighOnTheScreenAndAboveItOtherwise
 TEST_F(DigStoneTest, TheFirstStoneIsExplainedAfterThreeSecondsThenItsBorderFlashes) {
   engine::PlayerPrefs::SetInt("hintsStone", 0);
   auto* host = engine::GameObject::Create("Pumble")->AddComponent<PumbleGame>();
-  StoneController::Pumble = [host] { return host; };
+  turn_->host = host;
   Lay({0, 1});
   At({1, 1})->Mark();
   player().RunFor(2.9f);

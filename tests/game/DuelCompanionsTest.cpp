@@ -59,7 +59,7 @@ TEST_F(DuelCompanionsTest, HandHintShowsOnceEverThreeSecondsAfterItsScreenStarts
     hands.push_back(hand);
     auto* tutorial = GameObject::Create("Tutorial")->AddComponent<HandTutorial>();
     tutorial->HandObj = hand;
-    tutorial->PrefsKey = "tutGo";
+    tutorial->PrefsKey = Preference("tutGo", Preference::Saved::WithNextSave);
     player().RunFor(2.9f);
     EXPECT_FALSE(hand->activeSelf());
     player().RunFor(0.2f);

@@ -15,22 +15,23 @@
 #include "framework/localization/LocalizationResources.h"
 #include "game/board/LevelBuilder2.h"
 #include "game/board/LevelBuilder3.h"
+#include "tests/game/FakeTurns.h"
 #include "tests/support/PlayerTest.h"
 
 namespace {
 
 class DuelStoneTest : public testing_support::PlayerTest {
  protected:
-  DuelStoneTest() { StartPlayer(); }
-  ~DuelStoneTest() override {
-    HoleController2::ShovelCount = nullptr;
-    HoleController2::Use1Shovel = nullptr;
+  DuelStoneTest() {
+    StartPlayer();
+    turn_ = FakeDuelTurn::Running();
   }
 
   template <typename Builder>
   Builder* Loaded(int level) {
     Kelvo::BufferManager::SetVar(Kelvo::BufferConsts::Vars::CurrentLevel, level);
     auto* b = engine::GameObject::Create("Board")->AddComponent<Builder>();
+    b->Context = turn_->context;
     b->Load();
     return b;
   }
@@ -47,6 +48,8 @@ class DuelStoneTest : public testing_support::PlayerTest {
       if (cell->Stone && cell->Stone->HoleUnderMe.size() == cells) return cell.get();
     return decltype(b->board.front().get())(nullptr);
   }
+
+  FakeDuelTurn* turn_ = nullptr;
 };
 
 TEST_F(DuelStoneTest, BuildersLayEveryShippedStoneOnItsPresentCells) {
@@ -106,7 +109,7 @@ TEST_F(DuelStoneTest, StonesStartIdle) {
 }
 
 TEST_F(DuelStoneTest, ACritterOnACellUnderAStoneCostsTheMarkButLeavesTheStone) {
-  HoleController2::ShovelCount = [] { return 1; };
+  turn_->shovelCount = [] { return 1; };
   HoleController2* cell = UnderStone(Loaded<LevelBuilder2>(14), 2);
   ASSERT_NE(cell, nullptr);
   cell->Mark();
@@ -120,8 +123,8 @@ TEST_F(DuelStoneTest, ACritterOnACellUnderAStoneCostsTheMarkButLeavesTheStone) {
 
 TEST_F(DuelStoneTest, ABeachDigUnderAStoneBreaksItAndLeavesTheCellSand) {
   int shovels = 3;
-  HoleController2::ShovelCount = [&] { return shovels; };
-  HoleController2::Use1Shovel = [&] { --shovels; };
+  turn_->shovelCount = [&] { return shovels; };
+  turn_->use1Shovel = [&] { --shovels; };
   HoleController2* cell = UnderStone(Loaded<LevelBuilder2>(14), 2);
   ASSERT_NE(cell, nullptr);
   engine::Ref<StoneController2> stone = static_cast<StoneController2*>(cell->Stone.get());

@@ -1,5 +1,6 @@
 // The balance scale: the tip animations by previous and new leader, and the reaction asked for
-// only when the lead changes, from the sea duel's hooks or the beach duel's controller.
+// only when the lead changes, of a stand-in duel or of the beach duel's controller in the
+// scale's context.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "game/duel/GameController2.h"
 #include "game/scale/Libra.h"
+#include "tests/game/FakeTurns.h"
 #include "tests/support/PlayerTest.h"
 
 using namespace engine;
@@ -35,8 +37,10 @@ class LibraTest : public testing_support::PlayerTest {
     libra_->_Animator->skeletonDataName = "libra";
   }
   void SeaDuel() {
-    Libra::SayLibraHP = [this] { reactions_ += "hero "; };
-    Libra::SayLibraPR = [this] { reactions_ += "pirate "; };
+    FakeDuelTurn* turn = FakeDuelTurn::Running();
+    turn->sayLibraHP = [this] { reactions_ += "hero "; };
+    turn->sayLibraPR = [this] { reactions_ += "pirate "; };
+    libra_->Context = turn->context;
   }
   // Sets the scores and gives every animation the scale shows in the next two seconds.
   std::vector<std::string> Set(float hero, float pirate) {
@@ -106,6 +110,7 @@ TEST_F(LibraTest, BeachDuelReactionsGoToItsController) {
   libra_->Set(1, 0);  // no duel running: nobody is asked
   libra_->prevPos = Libra::pos::Balance;
   auto* duel = GameObject::Create("Game")->AddComponent<GameController2>();
+  libra_->Context = duel->Context;
   libra_->Set(2, 0);
   EXPECT_TRUE(duel->hintsLibraHP);
   EXPECT_FALSE(duel->hintsLibraPR);
@@ -114,7 +119,8 @@ TEST_F(LibraTest, BeachDuelReactionsGoToItsController) {
   // Gone with its controller.
   Object::Destroy(duel->gameObject());
   player().Step();
-  EXPECT_FALSE(Libra::SayLibraHP);
+  EXPECT_FALSE(DuelContext::RunningIn(libra_->Context));
+  libra_->Set(2, 4);
 }
 
 }  // namespace

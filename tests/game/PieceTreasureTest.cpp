@@ -14,6 +14,7 @@
 #include "game/board/LevelBuilder2.h"
 #include "game/board/LevelBuilder3.h"
 #include "game/host/PumbleGame.h"
+#include "tests/game/FakeTurns.h"
 #include "tests/support/PlayerTest.h"
 
 namespace {
@@ -29,15 +30,12 @@ class PieceTest : public testing_support::PlayerTest {
  protected:
   PieceTest() {
     StartPlayer();
+    turn_ = FakeDuelTurn::Running();
     b_ = engine::GameObject::Create("Board")->AddComponent<LevelBuilder2>();
+    b_->Context = turn_->context;
     b_->SizeField = {3, 3};
     b_->Offset = 1;
     b_->Generate();
-  }
-  ~PieceTest() override {
-    TreasureController2::DigUpTreasure = nullptr;
-    TreasureController2::DugUpCoin = nullptr;
-    TreasureController2::SlotPosition = nullptr;
   }
   TreasureController2* Bury(TypeTreasure type, const std::vector<Index>& offsets,
                             Index at = {1, 1}) {
@@ -49,6 +47,7 @@ class PieceTest : public testing_support::PlayerTest {
     b_->Find(at)->PiratMark();
     b_->Find(at)->Dig(true);
   }
+  FakeDuelTurn* turn_ = nullptr;
   LevelBuilder2* b_ = nullptr;
 };
 
@@ -77,10 +76,8 @@ TEST_F(PieceTest, ComesUpOnlyWhenEveryDistinctCellIsDug) {
 
 TEST_F(PieceTest, FliesToTheDiggersSlotAndPaysOnLanding) {
   int ruvo = 0, pirate = 0;
-  TreasureController2::DugUpCoin = [&](bool isRuvoDig) { ++(isRuvoDig ? ruvo : pirate); };
-  TreasureController2::SlotPosition = [](TreasureController2::MyType, bool isRuvoDig) {
-    return engine::Vector3{isRuvoDig ? -5.f : 5.f, 0, 0};
-  };
+  turn_->dugUpCoin = [&](bool isRuvoDig) { ++(isRuvoDig ? ruvo : pirate); };
+  turn_->panPosition = [](bool isRuvoDig) { return engine::Vector3{isRuvoDig ? -5.f : 5.f, 0, 0}; };
   engine::Ref<TreasureController2> coin = Bury(TypeTreasure::Coin, {{0, 0}});
   DigCell({1, 1});
   player().RunFor(1);
@@ -99,7 +96,7 @@ TEST_F(PieceTest, AnEmptyFootprintStillComesUpAtItsAnchor) {
 }
 
 TEST_F(PieceTest, TheFirstBonusShovelIsExplainedBeforeItFlies) {
-  engine::GameObject::Create("Pumble")->AddComponent<PumbleGame>();
+  turn_->host = engine::GameObject::Create("Pumble")->AddComponent<PumbleGame>();
   engine::PlayerPrefs::SetInt("shovelCount", 8);
   for (Index at : {Index(1, 1), Index(0, 0)}) {
     SCOPED_TRACE(at.x);
@@ -117,6 +114,7 @@ TEST_F(PieceTest, TheFirstBonusShovelFliesWhenALaterLineCutsItsExplanation) {
   Kelvo::LocalizationManager::Initialize(
       std::make_shared<Kelvo::Localization::LocalizationResources>(), Languages::Language::English);
   auto* host = engine::GameObject::Create("Pumble")->AddComponent<PumbleGame>();
+  turn_->host = host;
   engine::PlayerPrefs::SetInt("shovelCount", 8);
   engine::Ref<TreasureController2> bonus = Bury(TypeTreasure::BonusShovel, {{0, 0}});
   DigCell({1, 1});

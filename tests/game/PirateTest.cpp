@@ -19,6 +19,7 @@
 #include "engine/storage/Resources.h"
 #include "framework/buffer/BufferConsts.h"
 #include "framework/buffer/BufferManager.h"
+#include "game/cannon/Cannon.h"
 #include "game/cannon/Cannonball.h"
 #include "game/dice/Dice.h"
 #include "game/dice/Dice3.h"
@@ -30,6 +31,7 @@
 #include "game/pirate/Pirate.h"
 #include "game/pirate/Pirate3.h"
 #include "game/pirate/PirateController.h"
+#include "tests/game/FakeTurns.h"
 #include "tests/support/PlayerTest.h"
 
 using namespace engine;
@@ -59,10 +61,6 @@ class PirateTest : public testing_support::PlayerTest {
         "idle_Pupil_2": {"duration": 1}}})";
     config_.assetsDir = assets_.path().string();
   }
-  ~PirateTest() override {
-    Pirate3::Dice = nullptr;
-    Pirate3::CannonPirateShot = nullptr;
-  }
 
   template <typename P>
   P* MakePirate(GameObject* go) {
@@ -86,6 +84,7 @@ class PirateTest : public testing_support::PlayerTest {
     RegisterDie<Dice, DiceShovel>("Dice", &throws_);
     duel_ = GameObject::Create("GameController2")->AddComponent<GameController2>();
     duel_->Builder = GameObject::Create("Board")->AddComponent<LevelBuilder2>();
+    duel_->Builder->Context = duel_->Context;
     // The level's 120-unit pitch shrunk to 1.2, as the scene's board does.
     duel_->Builder->transform()->localScale = {0.01f, 0.01f, 1};
     GameObject* go = GameObject::Create("Pirate");
@@ -96,6 +95,7 @@ class PirateTest : public testing_support::PlayerTest {
     col->set_enabled(false);
     pirate->Col = col;
     pirate->lvl = duel_->Builder;
+    pirate->Context = duel_->Context;
     duel_->Pirate = pirate;
     duel_->PirateBar = pirate->PirateBar;
     player().RunFor(2);
@@ -228,7 +228,7 @@ TEST_F(PirateTest, StandsUpOnlyFromSitting) {
 
 class SeaPirateTest : public PirateTest {
  protected:
-  Pirate3* SeaPirate(int shots = 0) {
+  Pirate3* SeaPirate() {
     StartPlayer(config_);
     Kelvo::BufferManager::SetVar(Kelvo::BufferConsts::Vars::CurrentLevel, 2);
     Resources::RegisterTemplate("BarUnit", [](GameObject&) {});
@@ -239,26 +239,32 @@ class SeaPirateTest : public PirateTest {
     pirate->skeletonNewPirate = GameObject::Create("Portrait")->AddComponent<SkeletonAnimation>();
     pirate->skeletonNewPirate->skeletonDataName = "pirate";
     pirate->lvl = board_;
-    shots_ = shots;
-    Pirate3::CannonPirateShot = [this] { ++shots_; };
-    Pirate3::Dice = [] { return std::string("Dice3"); };
-    Dice3::Controller = {
-        .GetMass =
-            [] {
-              return std::pair{0.0f, 0.0f};
-            },
-        .RuvoBarPosition = [] { return Vector3(-5, 4); },
-        .PirateBarPosition = [] { return Vector3(5, 4); },
-        .AddShovelToBar = [] {},
-        .AddPirateShovel = [pirate] { pirate->AddShovel(); },
-    };
+    FakeDuelTurn* turn = FakeDuelTurn::Running();
+    turn->die = "Dice3";
+    turn->barPosition = [](bool isRuvo) { return Vector3(isRuvo ? -5 : 5, 4); };
+    turn->addPirateShovel = [pirate] { pirate->AddShovel(); };
+    pirate->Context = turn->context;
+    pirate->CannonPirate = MakeCannon();
     player().Step();
     return pirate;
   }
-  ~SeaPirateTest() override { Dice3::Controller = {}; }
+  // The pirate's cannon on the board, holding its fire so that the boxes it was told to fire at
+  // stay to be counted.
+  Cannon* MakeCannon() {
+    GameObject* go = GameObject::Create("CannonPirate");
+    auto* cannon = go->AddComponent<Cannon>();
+    cannon->CannonAnimator = go->AddComponent<SkeletonAnimation>();
+    cannon->CannonAnimator->skeletonDataName = "pirate";
+    cannon->CannonEnd = go->transform();
+    cannon->Board = board_;
+    cannon->set_enabled(false);
+    return cannon;
+  }
+  static int Targets(Pirate3* pirate) {
+    return static_cast<int>(pirate->CannonPirate->needBreak.size());
+  }
 
   LevelBuilder3* board_ = nullptr;
-  int shots_ = 0;
 };
 
 TEST_F(SeaPirateTest, KeepsShovelsNoBoxTookAndFires) {
@@ -269,7 +275,7 @@ TEST_F(SeaPirateTest, KeepsShovelsNoBoxTookAndFires) {
   pirate->StartDig();
   EXPECT_EQ(board_->GetCanDigHoles().size(), 2u);
   EXPECT_EQ(pirate->CanDigHole, 2);
-  EXPECT_EQ(shots_, 1);
+  EXPECT_EQ(Targets(pirate), 2) << "fired at both marked boxes";
   player().Step();
   EXPECT_EQ(pirate->PirateBar->_Bar->childCount(), 2);
 }
@@ -284,7 +290,7 @@ TEST_F(SeaPirateTest, TurnThrowsItsDieAndMarksWhatLanded) {
   player().RunFor(0.1f);
   EXPECT_EQ(static_cast<int>(board_->GetCanDigHoles().size()), shovels);
   EXPECT_EQ(pirate->CanDigHole, 0);
-  EXPECT_EQ(shots_, 1);
+  EXPECT_EQ(Targets(pirate), shovels) << "fired at every marked box";
 }
 
 TEST_F(SeaPirateTest, PortraitTalksWithTheFirstFourAndRestsAfterTheLine) {

@@ -1,0 +1,22 @@
+// Opens and closes the settings panel of its own object with the back key; the pause is left
+// alone.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/input/KeyCode.h"
+#include "framework/panels/SettingsPanel.h"
+#include "framework/services/KeyListener.h"
+
+class ShowPauseByKey : public engine::Component {
+ public:
+  engine::Ref<Kelvo::SettingsPanel> Panel;
+
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void ProcessKey(engine::KeyCode key);
+
+ private:
+  Kelvo::KeyListener::Handler onKey_;
+};
