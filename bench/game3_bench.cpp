@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "framework/buffer/BufferConsts.h"
 #include "framework/buffer/BufferManager.h"
 #include "game/GameSetup.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Player.h"
+#include "engine/player/Player.h"
 #include "engine/storage/Resources.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"

@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/Player.h"
 #include "engine/core/ProcessState.h"
+#include "engine/player/Player.h"
 #include "engine/tween/Tween.h"
 #include "framework/pause/PauseManager.h"
 #include "framework/settings/AwakeStatic.h"
