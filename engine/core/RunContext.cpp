@@ -22,11 +22,20 @@ RunContext::RunContext(std::string assetsDir) : assetsDir_(std::move(assetsDir))
 }
 
 RunContext::~RunContext() {
+  End();
+  current = nullptr;
+}
+
+void RunContext::End() {
+  if (!scenes_) return;
   scenes_.reset();
   ProcessState::ResetAll();
-  for (auto slot = servicesMade_.rbegin(); slot != servicesMade_.rend(); ++slot)
-    services_[*slot].reset();
-  current = nullptr;
+  // Taken out first: a service that asks for another as it goes gets a fresh one.
+  auto services = std::move(services_);
+  auto made = std::move(servicesMade_);
+  services_.clear();
+  servicesMade_.clear();
+  for (auto slot = made.rbegin(); slot != made.rend(); ++slot) services[*slot].reset();
 }
 
 RunContext& RunContext::Current() {

@@ -30,10 +30,14 @@ class RunContext {
  public:
   // Starts from fresh process state; one run at a time. `assetsDir` is the resource folder.
   explicit RunContext(std::string assetsDir);
-  // Scenes go first, then the process state is reset and the services dropped, latest first.
+  // Ends the run if End has not.
   ~RunContext();
   RunContext(const RunContext&) = delete;
   RunContext& operator=(const RunContext&) = delete;
+
+  // Ends the run in place: scenes go first, then the process state is reset and the services
+  // are dropped, latest first. The run stays current meanwhile, since what goes may ask for it.
+  void End();
 
   static RunContext& Current();
   // Whether the caller runs on the frame loop's thread (the one that made the run).

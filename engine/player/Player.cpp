@@ -50,14 +50,18 @@ std::string UserFolder(const char* xdgVar, const char* homeSuffix) {
   return std::string(home && *home ? home : "/tmp") + homeSuffix + "/treasure-dig";
 }
 
+PlayerConfig WithAssets(PlayerConfig config) {
+  if (config.assetsDir.empty()) config.assetsDir = FindAssets();
+  return config;
+}
+
 }  // namespace
 
-Player::Player(PlayerConfig config) : config_(std::move(config)) {
+Player::Player(PlayerConfig config)
+    : config_(WithAssets(std::move(config))), run_(config_.assetsDir) {
   assert(!current && "one Player at a time");
-  if (config_.assetsDir.empty()) config_.assetsDir = FindAssets();
-  run_ = std::make_unique<RunContext>(config_.assetsDir);
   current = this;
-  ApplicationState& application = run_->application();
+  ApplicationState& application = run_.application();
   application.platform = config_.platform;
   if (config_.dataDir.empty()) {
     application.persistentDataPath = UserFolder("XDG_DATA_HOME", "/.local/share");
@@ -69,8 +73,8 @@ Player::Player(PlayerConfig config) : config_(std::move(config)) {
   std::error_code ec;
   std::filesystem::create_directories(application.persistentDataPath, ec);
   std::filesystem::create_directories(application.temporaryCachePath, ec);
-  run_->random().seed(config_.seed);
-  run_->scenes().asyncLoadFrames = config_.asyncLoadFrames;
+  run_.random().seed(config_.seed);
+  run_.scenes().asyncLoadFrames = config_.asyncLoadFrames;
   web();  // made first, so that it is dropped last
 }
 
@@ -78,9 +82,10 @@ Player::~Player() {
   // Aborted requests finish while their listeners still exist; the client itself stays so
   // that requests made during teardown fail cleanly.
   web().Shutdown();
-  run_->routines().Clear();
+  run_.routines().Clear();
   tweens().Clear();
-  run_.reset();
+  // Ended before the player lets go of it: what goes with it may still ask for the player.
+  run_.End();
   current = nullptr;
 }
 
@@ -91,7 +96,7 @@ Player& Player::Current() {
 
 bool Player::IsMainThread() { return RunContext::IsMainThread(); }
 
-WebClient& Player::web() { return run_->Service<WebClient>(); }
+WebClient& Player::web() { return run_.Service<WebClient>(); }
 
 void Player::Boot() {
   Startup::Run(Startup::BeforeFirstScene);
@@ -106,10 +111,10 @@ void Player::Boot() {
 void Player::Step() { Step(config_.frameDelta); }
 
 void Player::Step(float unscaledDelta) {
-  TimeState& t = run_->time();
+  TimeState& t = run_.time();
   InputState& in = input();
-  FrameCallbacks& callbacks = run_->frameCallbacks();
-  RoutineScheduler& waits = run_->routines();
+  FrameCallbacks& callbacks = run_.frameCallbacks();
+  RoutineScheduler& waits = run_.routines();
   t.frameCount++;
   t.unscaledDeltaTime = unscaledDelta;
   t.deltaTime = unscaledDelta * t.timeScale;
@@ -120,7 +125,7 @@ void Player::Step(float unscaledDelta) {
   in.Deliver();
   web().Poll();
 
-  run_->StartComponents();
+  run_.StartComponents();
 
   while (t.fixedTime + t.fixedDeltaTime <= t.time + kFixedEpsilon) {
     t.fixedTime += t.fixedDeltaTime;
@@ -144,10 +149,10 @@ void Player::Step(float unscaledDelta) {
   callbacks.Walk(FrameCallback::OnGUI, &Component::OnGUI);
 
   waits.ResumeEndOfFrameWaits();
-  run_->ProcessDestroys();
-  run_->scenes().AdvanceLoads();
-  run_->ProcessDestroys();
-  run_->CompactScenes();
+  run_.ProcessDestroys();
+  run_.scenes().AdvanceLoads();
+  run_.ProcessDestroys();
+  run_.CompactScenes();
 }
 
 void Player::RunFor(float seconds) {
@@ -208,17 +213,17 @@ void Player::Click(Component* uiElement) {
 }
 
 void Player::SendApplicationPause(bool paused) {
-  run_->ForEachRunningComponent([paused](Component* c) { c->OnApplicationPause(paused); });
+  run_.ForEachRunningComponent([paused](Component* c) { c->OnApplicationPause(paused); });
 }
 
 void Player::SendApplicationFocus(bool focused) {
-  run_->ForEachRunningComponent([focused](Component* c) { c->OnApplicationFocus(focused); });
+  run_.ForEachRunningComponent([focused](Component* c) { c->OnApplicationFocus(focused); });
 }
 
 void Player::Shutdown() {
   if (shutDown_) return;
   shutDown_ = true;
-  run_->ForEachRunningComponent([](Component* c) { c->OnApplicationQuit(); });
+  run_.ForEachRunningComponent([](Component* c) { c->OnApplicationQuit(); });
 }
 
 }  // namespace engine

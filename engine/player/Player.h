@@ -73,28 +73,27 @@ class Player {
   // The quit-time callbacks; runs once.
   void Shutdown();
 
-  TimeState& time() { return run_->time(); }
-  InputState& input() { return run_->Service<InputState>(); }
-  SceneSystem& scenes() { return run_->scenes(); }
-  FrameCallbacks& frameCallbacks() { return run_->frameCallbacks(); }
-  RoutineScheduler& routines() { return run_->routines(); }
-  TweenEngine& tweens() { return run_->Service<TweenEngine>(); }
-  ApplicationState& application() { return run_->application(); }
-  ScreenState& screen() { return run_->screen(); }
-  std::mt19937& random() { return run_->random(); }
+  TimeState& time() { return run_.time(); }
+  InputState& input() { return run_.Service<InputState>(); }
+  SceneSystem& scenes() { return run_.scenes(); }
+  FrameCallbacks& frameCallbacks() { return run_.frameCallbacks(); }
+  RoutineScheduler& routines() { return run_.routines(); }
+  TweenEngine& tweens() { return run_.Service<TweenEngine>(); }
+  ApplicationState& application() { return run_.application(); }
+  ScreenState& screen() { return run_.screen(); }
+  std::mt19937& random() { return run_.random(); }
   WebClient& web();
   const PlayerConfig& config() const { return config_; }
 
   // A construction scope of this player's run.
   class ConstructionScope : public RunContext::ConstructionScope {
    public:
-    explicit ConstructionScope(Player& player) : RunContext::ConstructionScope(*player.run_) {}
+    explicit ConstructionScope(Player& player) : RunContext::ConstructionScope(player.run_) {}
   };
 
  private:
   PlayerConfig config_;
-  // Held by pointer so that the teardown can end the run at its place in the order.
-  std::unique_ptr<RunContext> run_;
+  RunContext run_;
   bool shutDown_ = false;
 };
 
