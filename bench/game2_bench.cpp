@@ -4,84 +4,24 @@
 // the heap allocations of a steady frame of the child's turn (goal: none once warmed up).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <memory>
-#include <new>
 #include <vector>
 
+#include "bench/CountingAllocator.h"
+#include "bench/DuelOpening.h"
 #include "engine/player/Player.h"
 #include "engine/ui/Button.h"
-#include "framework/buffer/BufferConsts.h"
-#include "framework/buffer/BufferManager.h"
-#include "game/GameSetup.h"
 #include "game/board/LevelBuilder2.h"
 #include "game/cells/HoleController2.h"
 #include "game/duel/GameController2.h"
 #include "game/host/PumbleGame.h"
-#include "game/scenes/SceneLoader.h"
 
 namespace {
 
-// Every heap allocation of the process, counted by the replaced global operator new.
-std::atomic<long> allocations{0};
-
-void* Allocate(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-
-void* AllocateAligned(std::size_t size, std::align_val_t align) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  const auto a = static_cast<std::size_t>(align);
-  // aligned_alloc wants a size that is a multiple of the alignment.
-  if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
-  throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  try {
-    return Allocate(size);
-  } catch (const std::bad_alloc&) {
-    return nullptr;
-  }
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
-  return operator new(size, tag);
-}
-void* operator new(std::size_t size, std::align_val_t align) {
-  return AllocateAligned(size, align);
-}
-void* operator new[](std::size_t size, std::align_val_t align) {
-  return AllocateAligned(size, align);
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-
-namespace {
-
-using Kelvo::SceneLoader;
+using bench::InScene;
 using Kelvo::Scenes;
-using Vars = Kelvo::BufferConsts::Vars;
-
-constexpr int kLargestLevel = 30;
-
-bool InScene(Scenes scene) {
-  return !SceneLoader::IsLoadingLevel() && SceneLoader::GetCurrentScene() == scene;
-}
 
 double CpuSeconds() {
   timespec t{};
@@ -91,16 +31,8 @@ double CpuSeconds() {
 
 // A player in "Game2" on the largest beach level, its first die landed.
 std::unique_ptr<engine::Player> OpenDuel(const std::filesystem::path& dataDir) {
-  std::filesystem::remove_all(dataDir);
-  auto player = std::make_unique<engine::Player>(engine::PlayerConfig{.dataDir = dataDir.string()});
-  InstallGame();
-  player->Boot();
-  player->RunUntil([] { return InScene(Scenes::MainMenu); }, 30);
-  Kelvo::BufferManager::SetVar(Vars::CurrentLevel, kLargestLevel);
-  Kelvo::BufferManager::SetVar(Vars::TypeGame, 2);
-  SceneLoader::SwitchToScene(Scenes::Game2);
-  player->RunUntil([] { return InScene(Scenes::Game2); }, 10);
-  player->RunUntil([] { return GameController2::instance->ShovelCount() > 0; }, 30);
+  auto player = bench::NewPlayer(dataDir);
+  bench::EnterDuel<GameController2>(*player, Scenes::Game2, 2);
   player->RunFor(0.5f);
   return player;
 }
@@ -196,9 +128,9 @@ void BM_Game2SteadyFrame(benchmark::State& state) {
   for (auto _ : state) {
     const int tweensBefore = player->tweens().TotalPlaying();
     const uint64_t routinesBefore = player->routines().startedCount();
-    const long before = allocations.load(std::memory_order_relaxed);
+    const long before = bench::Allocations();
     player->Step();
-    const long made = allocations.load(std::memory_order_relaxed) - before;
+    const long made = bench::Allocations() - before;
     if (player->tweens().TotalPlaying() > tweensBefore ||
         player->routines().startedCount() > routinesBefore) {
       ++startFrames;

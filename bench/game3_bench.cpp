@@ -5,42 +5,21 @@
 #include <filesystem>
 #include <memory>
 
+#include "bench/DuelOpening.h"
 #include "engine/core/GameObject.h"
 #include "engine/player/Player.h"
-#include "framework/buffer/BufferConsts.h"
-#include "framework/buffer/BufferManager.h"
-#include "game/GameSetup.h"
 #include "game/board/LevelBuilder3.h"
 #include "game/cannon/Cannon.h"
 #include "game/cannon/Cannonball.h"
 #include "game/cells/HoleController3.h"
 #include "game/duel/GameController3.h"
-#include "game/scenes/SceneLoader.h"
 
 namespace {
 
-using Kelvo::SceneLoader;
-using Kelvo::Scenes;
-using Vars = Kelvo::BufferConsts::Vars;
-
-constexpr int kLargestLevel = 30;
-
-bool InScene(Scenes scene) {
-  return !SceneLoader::IsLoadingLevel() && SceneLoader::GetCurrentScene() == scene;
-}
-
 // A player in "Game3" on the largest sea level, its first die landed.
 std::unique_ptr<engine::Player> OpenDuel(const std::filesystem::path& dataDir) {
-  std::filesystem::remove_all(dataDir);
-  auto player = std::make_unique<engine::Player>(engine::PlayerConfig{.dataDir = dataDir.string()});
-  InstallGame();
-  player->Boot();
-  player->RunUntil([] { return InScene(Scenes::MainMenu); }, 30);
-  Kelvo::BufferManager::SetVar(Vars::CurrentLevel, kLargestLevel);
-  Kelvo::BufferManager::SetVar(Vars::TypeGame, 3);
-  SceneLoader::SwitchToScene(Scenes::Game3);
-  player->RunUntil([] { return InScene(Scenes::Game3); }, 10);
-  player->RunUntil([] { return GameController3::instance->ShovelCount() > 0; }, 30);
+  auto player = bench::NewPlayer(dataDir);
+  bench::EnterDuel<GameController3>(*player, Kelvo::Scenes::Game3, 3);
   player->RunFor(0.5f);
   return player;
 }

@@ -191,6 +191,10 @@ class DuelBoard : public DuelBoardBase {
         continue;
       }
       auto* stone = Stone::template Create<Stone>(anchor, *map, node.rotationStone);
+      // The footprint picture is drawn at one cell pitch per 100 px, like the cells.
+      stone->SpriteStone->sprite =
+          std::string(Stone::kPicturePrefix) + std::string(FootprintMasks::StoneName(node.typeStone));
+      stone->SpriteStone->transform()->localScale = {Offset, Offset, 1};
       const std::vector<Cell*> cells = PresentCells(node.Index, stone->GetSelectedIndex());
       if (cells.empty()) {
         Refuse("stone", node.Index);

@@ -70,6 +70,11 @@ const ArrayLayout* FootprintMasks::Stone(TypeStone type) const {
   return i > 0 && i < kTypeStoneCount ? &stones_[i] : nullptr;
 }
 
+std::string_view FootprintMasks::StoneName(TypeStone type) {
+  const int i = static_cast<int>(type);
+  return i >= 0 && i < kTypeStoneCount ? kStoneNames[i] : std::string_view();
+}
+
 std::vector<Index> FootprintMasks::CoveredOffsets(ArrayLayout mask, Rotation rotation) {
   for (int turn = 0; turn < static_cast<int>(rotation); ++turn) mask.RotateClockwise();
   return mask.CoveredOffsets();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 #include <vector>
 
 #include "game/levels/ArrayLayout.h"
@@ -21,6 +22,8 @@ class FootprintMasks {
   // Null for None and for values outside the enumeration.
   const ArrayLayout* Treasure(TypeTreasure type) const;
   const ArrayLayout* Stone(TypeStone type) const;
+  // The kind's name as the masks file and the pictures spell it; empty outside the enumeration.
+  static std::string_view StoneName(TypeStone type);
 
   // The offsets a template covers once turned clockwise `rotation` times.
   static std::vector<Index> CoveredOffsets(ArrayLayout mask, Rotation rotation);

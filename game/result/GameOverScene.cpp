@@ -9,15 +9,14 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/StandaloneInputModule.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/CanvasConstructor.h"
 #include "game/host/PumbleGame.h"
 #include "game/result/GameOverController.h"
 #include "game/scenes/GoToSceneButton.h"
+#include "game/scenes/SceneBuilding.h"
 #include "game/scenes/SceneCamera.h"
 
 using engine::GameObject;
@@ -32,19 +31,10 @@ constexpr float kButtonsY = 90, kButtonRestX = 150, kButtonWaitX = 800;
 // Scores read at a glance on the panel's fields; best fit shrinks a long one.
 constexpr int kScoreFontSize = 48;
 
-engine::Image* AddImage(const std::string& name, engine::Transform* parent,
-                        const CanvasConstructor::Anchor& anchor, engine::Rect placement,
-                        const std::string& sprite) {
-  auto* image = CanvasConstructor::AddObject(name, parent, anchor, placement, 0.5f, 0.5f)
-                    ->AddComponent<engine::Image>();
-  image->sprite = sprite;
-  return image;
-}
-
 GoToSceneButton* AddButton(const std::string& name, engine::Transform* parent, float x,
                            Kelvo::Scenes target) {
   engine::Image* image =
-      AddImage(name, parent, {0.5f, 0, 0.5f, 0}, {x, kButtonsY, 180, 120}, "btn_" + name);
+      AddCanvasImage(name, parent, {0.5f, 0, 0.5f, 0}, {x, kButtonsY, 180, 120}, "btn_" + name);
   auto* button = image->gameObject()->AddComponent<GoToSceneButton>();
   button->target = target;
   return button;
@@ -57,9 +47,7 @@ engine::Transform* AddPoint(const std::string& name, engine::Transform* parent, 
 }
 
 engine::ParticleSystem* AddEffect(const std::string& name, Vector3 at, float duration) {
-  GameObject* go = GameObject::Create(name);
-  go->transform()->localPosition = at;
-  auto* effect = go->AddComponent<engine::ParticleSystem>();
+  auto* effect = PlaceObject(name, at)->AddComponent<engine::ParticleSystem>();
   effect->duration = duration;
   effect->startLifetime = 1;
   return effect;
@@ -70,48 +58,31 @@ engine::ParticleSystem* AddEffect(const std::string& name, Vector3 at, float dur
 engine::SkeletonAnimation* AddFigure(const std::string& name, const std::string& skeleton,
                                      const std::vector<Vector3>& points,
                                      std::vector<engine::Ref<engine::Transform>>& waypoints) {
-  for (size_t i = 0; i < points.size(); ++i) {
-    GameObject* point = GameObject::Create(name + "Point_" + std::to_string(i));
-    point->transform()->localPosition = points[i];
-    waypoints.emplace_back(point->transform());
-  }
-  GameObject* figure = GameObject::Create(name);
-  figure->transform()->localPosition = points[0];
-  auto* animation = figure->AddComponent<engine::SkeletonAnimation>();
-  animation->skeletonDataName = skeleton;
-  return animation;
+  for (size_t i = 0; i < points.size(); ++i)
+    waypoints.emplace_back(
+        PlaceObject(name + "Point_" + std::to_string(i), points[i])->transform());
+  return AddSkeleton(PlaceObject(name, points[0]), skeleton);
 }
 
 }  // namespace
 
 void BuildGameOverScene(engine::Scene&) {
   AddSceneCamera();
-  GameObject* events = GameObject::Create("EventSystem");
-  events->AddComponent<engine::EventSystem>();
-  events->AddComponent<engine::StandaloneInputModule>();
+  AddEventSystem();
 
   // The backdrop and the turning rays are drawn through the camera, behind the figures and the
   // chest they climb; the panel, the buttons and the host lie over them.
-  engine::RectTransform* backCanvas = nullptr;
-  CanvasConstructor::CreateCanvas("BackgroundCanvas", engine::RenderMode::ScreenSpaceCamera,
-                                  backCanvas);
-  engine::RectTransform* backRect = nullptr;
-  CanvasConstructor::AddObject("Background", backCanvas, backRect);
-  backRect->Stretch();
-  auto* background = backRect->gameObject()->AddComponent<engine::Image>();
-  background->sprite = "result_back";
-  background->raycastTarget = false;
+  engine::RectTransform* backCanvas = AddBackgroundCanvas();
+  AddBackground(backCanvas, "result_back");
   engine::Image* rays =
-      AddImage("Rays", backCanvas, {0.5f, 1, 0.5f, 1}, {0, -200, 700, 700}, "rays");
+      AddCanvasImage("Rays", backCanvas, {0.5f, 1, 0.5f, 1}, {0, -200, 700, 700}, "rays");
   rays->raycastTarget = false;
-  GameObject* chest = GameObject::Create("Chest");
-  chest->transform()->localPosition = {0, -0.9f, 0};
-  chest->AddComponent<engine::SpriteRenderer>()->sprite = "result_chest";
+  PlaceObject("Chest", {0, -0.9f, 0})->AddComponent<engine::SpriteRenderer>()->sprite =
+      "result_chest";
 
-  engine::RectTransform* canvas = nullptr;
-  CanvasConstructor::CreateCanvas("Canvas", engine::RenderMode::ScreenSpaceOverlay, canvas);
+  engine::RectTransform* canvas = AddOverlayCanvas();
   engine::Image* panel =
-      AddImage("TopPanel", canvas, {0.5f, 1, 0.5f, 1}, {0, -150, 520, 260}, "panel_draw");
+      AddCanvasImage("TopPanel", canvas, {0.5f, 1, 0.5f, 1}, {0, -150, 520, 260}, "panel_draw");
   // The panel waits above the screen until the end of the sequence drops it in.
   auto* panelAnimator = panel->gameObject()->AddComponent<engine::Animator>();
   panelAnimator->AddState("Hidden", {.length = 1});
@@ -130,11 +101,9 @@ void BuildGameOverScene(engine::Scene&) {
   engine::Transform* restartPoint = AddPoint("PointRestart", canvas, -kButtonRestX);
   engine::Transform* mapPoint = AddPoint("PointGoToMap", canvas, kButtonRestX);
 
-  GameObject* host = CanvasConstructor::AddObject("Pumble", canvas, {0, 0, 0, 0},
-                                                  {160, 200, 240, 320}, 0.5f, 0.5f);
-  auto* hostFigure = host->AddComponent<engine::SkeletonAnimation>();
-  hostFigure->skeletonDataName = "Pumble";
-  host->AddComponent<PumbleGame>()->Animator = hostFigure;
+  engine::SkeletonAnimation* hostFigure =
+      AddCanvasFigure("Pumble", canvas, {0, 0, 0, 0}, {160, 200, 240, 320}, "Pumble");
+  hostFigure->gameObject()->AddComponent<PumbleGame>()->Animator = hostFigure;
 
   auto* controller = GameObject::Create("GameOverController")->AddComponent<GameOverController>();
   controller->skeletonRuve =

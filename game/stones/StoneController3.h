@@ -7,6 +7,8 @@
 
 class StoneController3 : public DuelStone<HoleController3> {
  public:
+  // A sea stone is a chain over its boxes: "chain_" and the kind's name.
+  static constexpr const char* kPicturePrefix = "chain_";
   static constexpr float kCrashFade = 0.3f;
 
   void CrashStone() { Crash(kCrashFade); }

@@ -1,6 +1,7 @@
 // The executable as a user runs it: headless, for a few simulated seconds, with strict options,
-// the testers' start option, the preferences saved however the run ends, and a first run from
-// the menu through the intro film and the map into a level's story scene.
+// the testers' start option, the preferences saved however the run ends, a first run from the
+// menu through the intro film and the map into a level's story scene, and the child's road
+// through the first two levels.
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/wait.h>
@@ -110,6 +111,15 @@ GameRun RunGame(const std::string& args, std::chrono::seconds limit = 60s,
 
 int StoredCoins(const testing_support::TempFolder& data) {
   return engine::PrefsStore((data.path() / "data" / "prefs.sqlite").string()).GetInt("Coin");
+}
+
+// The `scene:` lines of a run's output, joined by blanks; log lines come between them.
+std::string Scenes(const std::string& output) {
+  std::string scenes;
+  std::istringstream lines(output);
+  for (std::string line; std::getline(lines, line);)
+    if (line.starts_with("scene: ")) scenes += line.substr(7) + " ";
+  return scenes;
 }
 
 size_t Lines(const std::string& output) {
@@ -258,12 +268,8 @@ TEST(ExecutableTest, AFirstRunGoesThroughTheIntroFilmAndTheMapIntoTheFirstBeachS
   GameRun run = RunGame("--headless --seconds 14 --script " + script.string() + " --data-dir " +
                         data.path().string());
   EXPECT_EQ(run.exitCode, 0) << run.err;
-  // Log lines come between the scene lines.
-  std::string scenes;
-  std::istringstream lines(run.out);
-  for (std::string line; std::getline(lines, line);)
-    if (line.starts_with("scene: ")) scenes += line.substr(7) + " ";
-  EXPECT_EQ(scenes, "InitScene Kelvo_Splash MainMenu StartAnimCut Map " + first + " ") << run.out;
+  EXPECT_EQ(Scenes(run.out), "InitScene Kelvo_Splash MainMenu StartAnimCut Map " + first + " ")
+      << run.out;
   EXPECT_EQ(run.err.find("script:"), std::string::npos) << run.err;
 }
 
@@ -321,14 +327,45 @@ TEST(ExecutableTest, SettingsChoicesOutliveTheRunThatTheConfirmedBackKeyEnds) {
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err.find("script:"), std::string::npos) << run.err;
     // The menu is the last scene: the run ended before the tap on Play.
-    std::string scenes;
-    std::istringstream lines(run.out);
-    for (std::string line; std::getline(lines, line);)
-      if (line.starts_with("scene: ")) scenes += line.substr(7) + " ";
-    EXPECT_EQ(scenes, "InitScene Kelvo_Splash MainMenu ") << run.out;
+    EXPECT_EQ(Scenes(run.out), "InitScene Kelvo_Splash MainMenu ") << run.out;
     for (const std::string& group : groups)
       EXPECT_EQ(store().GetInt("muted" + group), r.muted) << group;
     EXPECT_EQ(store().GetInt("vibroEnabled", 1), 0);
+  }
+}
+
+// The child's whole road, played by taps from the script kept with the tests: the menu, the intro
+// film, the map, the first chest's story scene, the beach duel won, the result, the map again
+// with the boat sailed on to the second chest, its sea story scene, the sea duel and its result.
+// The seed picks the story scenes and the duels' boards and dice, on which the child wins both.
+TEST(ExecutableTest, TheChildsRoadWinsTheBeachDuelSailsOnAndPlaysTheSeaDuel) {
+  const std::string road = std::string(TD_E2E_SCRIPTS) + "/whole_road.txt";
+  struct Case {
+    const char* seconds;
+    std::string scenes;
+    int openLevel;
+  };
+  const std::string toTheMap =
+      "InitScene Kelvo_Splash MainMenu StartAnimCut Map CutScene_4 Game2 GameOver Map ";
+  const Case cases[] = {
+      // Stopped on the map after the boat has sailed: the beach win opened the second level.
+      {"58", toTheMap, 2},
+      // The whole road; the sea duel won too opens the third.
+      {"130", toTheMap + "CutScene_2 Game3 GameOver ", 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.seconds);
+    testing_support::TempFolder data;
+    GameRun run = RunGame(std::string("--headless --seed 1 --seconds ") + c.seconds + " --script " +
+                              road + " --data-dir " + data.path().string(),
+                          120s);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(Scenes(run.out), c.scenes) << run.out;
+    // Every tap found its object: none came before its scene or after it had gone.
+    EXPECT_EQ(run.err.find("script:"), std::string::npos) << run.err;
+    const engine::PrefsStore store((data.path() / "data" / "prefs.sqlite").string());
+    EXPECT_EQ(store.GetInt("openLvl"), c.openLevel);
+    EXPECT_EQ(store.GetInt("boatOnLvl"), 2);
   }
 }
 

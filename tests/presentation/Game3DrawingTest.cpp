@@ -3,29 +3,16 @@
 // buttons the child taps.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/core/GameObject.h"
-#include "framework/buffer/BufferConsts.h"
-#include "framework/buffer/BufferManager.h"
-#include "game/GameSetup.h"
-#include "game/scenes/SceneLoader.h"
 #include "presentation/DrawList.h"
-#include "presentation/PictureCatalog.h"
-#include "tests/support/PlayerTest.h"
+#include "tests/presentation/DrawnSceneTest.h"
 
 namespace {
 
-using Kelvo::SceneLoader;
 using Kelvo::Scenes;
 using presentation::DrawItem;
-using Vars = Kelvo::BufferConsts::Vars;
-
-bool InScene(Scenes scene) {
-  return !SceneLoader::IsLoadingLevel() && SceneLoader::GetCurrentScene() == scene;
-}
 
 bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
   return inner.x >= outer.x && inner.y >= outer.y &&
@@ -34,42 +21,22 @@ bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
 }
 
 bool Overlap(const engine::Rect& a, const engine::Rect& b) {
-  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
-         b.y < a.y + a.height;
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
-class Game3DrawingTest : public testing_support::PlayerTest {
+class Game3DrawingTest : public testing_support::DrawnSceneTest {
  protected:
   // The sea duel of `level` after `seconds`, its draw list built for the player's screen.
   void Open(int level, double seconds) {
-    InstallGame();
-    player().Boot();
-    ASSERT_TRUE(player().RunUntil([] { return InScene(Scenes::MainMenu); }, 30));
-    Kelvo::BufferManager::SetVar(Vars::CurrentLevel, level);
-    Kelvo::BufferManager::SetVar(Vars::TypeGame, 3);
-    SceneLoader::SwitchToScene(Scenes::Game3);
-    ASSERT_TRUE(player().RunUntil([] { return InScene(Scenes::Game3); }, 10));
+    DrawnSceneTest::Open(Scenes::Game3, level, 3);
+    if (HasFatalFailure()) return;
     player().RunFor(seconds);
-    pictures_ =
-        std::make_unique<presentation::PictureCatalog>(player().config().assetsDir + "/Sprites");
-    list_ = std::make_unique<presentation::DrawList>(*pictures_);
     list_->Build();
   }
-  // The place in drawing order of the first item from the object of that name; -1 for none.
-  int Place(const std::string& name) const {
-    const auto& items = list_->items();
-    for (size_t i = 0; i < items.size(); ++i)
-      if (items[i].object && items[i].object->name() == name) return static_cast<int>(i);
-    return -1;
-  }
-  const DrawItem& At(int place) const { return list_->items().at(static_cast<size_t>(place)); }
   engine::Rect Screen() {
     return {0, 0, static_cast<float>(player().screen().width),
             static_cast<float>(player().screen().height)};
   }
-
-  std::unique_ptr<presentation::PictureCatalog> pictures_;
-  std::unique_ptr<presentation::DrawList> list_;
 };
 
 TEST_F(Game3DrawingTest, EveryPartOfTheSeaDuelIsDrawnOnScreenOverTheSea) {

@@ -9,52 +9,20 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
-#include "framework/buffer/BufferConsts.h"
-#include "framework/buffer/BufferManager.h"
-#include "game/GameSetup.h"
 #include "game/board/LevelBuilder2.h"
 #include "game/duel/GameController2.h"
-#include "game/scenes/SceneLoader.h"
 #include "presentation/DrawList.h"
-#include "presentation/PictureCatalog.h"
-#include "tests/support/PlayerTest.h"
+#include "tests/presentation/DrawnSceneTest.h"
 
 namespace {
 
-using Kelvo::SceneLoader;
 using Kelvo::Scenes;
 using presentation::DrawItem;
-using Vars = Kelvo::BufferConsts::Vars;
 
-bool InScene(Scenes scene) {
-  return !SceneLoader::IsLoadingLevel() && SceneLoader::GetCurrentScene() == scene;
-}
-
-class SceneDrawingTest : public testing_support::PlayerTest {
+class SceneDrawingTest : public testing_support::DrawnSceneTest {
  protected:
-  void Open(Scenes scene) {
-    InstallGame();
-    player().Boot();
-    ASSERT_TRUE(player().RunUntil([] { return InScene(Scenes::MainMenu); }, 30));
-    Kelvo::BufferManager::SetVar(Vars::CurrentLevel, 1);
-    Kelvo::BufferManager::SetVar(Vars::TypeGame, 2);
-    SceneLoader::SwitchToScene(scene);
-    ASSERT_TRUE(player().RunUntil([scene] { return InScene(scene); }, 10));
-    pictures_ =
-        std::make_unique<presentation::PictureCatalog>(player().config().assetsDir + "/Sprites");
-    list_ = std::make_unique<presentation::DrawList>(*pictures_);
-  }
-  // The place in drawing order of the first item from the object of that name; -1 for none.
-  int Place(const std::string& name) const {
-    const auto& items = list_->items();
-    for (size_t i = 0; i < items.size(); ++i)
-      if (items[i].object && items[i].object->name() == name) return static_cast<int>(i);
-    return -1;
-  }
-  const DrawItem& At(int place) const { return list_->items().at(static_cast<size_t>(place)); }
-
-  std::unique_ptr<presentation::PictureCatalog> pictures_;
-  std::unique_ptr<presentation::DrawList> list_;
+  // `scene` entered on the first beach level.
+  void Open(Scenes scene) { DrawnSceneTest::Open(scene, 1, 2); }
 };
 
 TEST_F(SceneDrawingTest, TheBeachDuelShowsItsBoardAndFiguresBetweenBackdropAndButtons) {

@@ -4,11 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
-#include <vector>
 
 #include "engine/render/Texture2D.h"
 #include "framework/buffer/BufferConsts.h"
@@ -16,37 +12,19 @@
 #include "game/GameSetup.h"
 #include "game/scenes/SceneLoader.h"
 #include "presentation/GameView.h"
-#include "tests/support/PlayerTest.h"
+#include "tests/presentation/SceneEntry.h"
+#include "tests/presentation/WindowTest.h"
 
 namespace {
 
-using Kelvo::SceneLoader;
 using Kelvo::Scenes;
 
-bool HasDisplay() {
-  const char* x = std::getenv("DISPLAY");
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  return (x && *x) || (wayland && *wayland);
-}
-
-bool InScene(Scenes scene) {
-  return !SceneLoader::IsLoadingLevel() && SceneLoader::GetCurrentScene() == scene;
-}
+using testing_support::HasDisplay;
+using testing_support::InScene;
 
 struct Rgb {
   int r, g, b;
 };
-
-// The frame drawn now, as written to `path`.
-engine::Texture2D Shot(presentation::GameView& view, const std::filesystem::path& path) {
-  view.RequestScreenshot(path.string());
-  view.DrawFrame();
-  std::ifstream in(path, std::ios::binary);
-  std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-  engine::Texture2D picture(1, 1);
-  EXPECT_TRUE(picture.LoadImage(bytes)) << "no screenshot at " << path;
-  return picture;
-}
 
 // The pixel at (x, y), counted from the top-left corner.
 Rgb At(const engine::Texture2D& picture, int x, int y) {
@@ -66,39 +44,17 @@ bool Near(Rgb a, Rgb b, int tolerance = 24) {
 // The light field of the panels' pictures.
 constexpr Rgb kCream{0xFF, 0xF4, 0xDC};
 
-class ScreenshotTest : public testing_support::PlayerTest {
- protected:
-  ScreenshotTest() {
-    // Mesa's GL driver is unloaded when SDL closes the display, and with it goes the only
-    // pointer to a block the driver keeps for the process; the leak check would then report
-    // that block. A reference of the test's own keeps the display open until the process ends.
-    static const bool displayKept = HasDisplay() && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    (void)displayKept;
-  }
-};
+class ScreenshotTest : public testing_support::WindowTest {};
 
 TEST_F(ScreenshotTest, TheBeachDuelIsWrittenAsAPictureOfManyColours) {
   if (!HasDisplay()) GTEST_SKIP() << "no display";
   presentation::GameView view;
   ASSERT_TRUE(view.Open("treasure-dig test", 1280, 720));
   EXPECT_EQ(player().screen().width, 1280);
-  InstallGame();
-  player().Boot();
-  ASSERT_TRUE(player().RunUntil([] { return InScene(Scenes::MainMenu); }, 30));
-  Kelvo::BufferManager::SetVar(Kelvo::BufferConsts::Vars::CurrentLevel, 1);
-  Kelvo::BufferManager::SetVar(Kelvo::BufferConsts::Vars::TypeGame, 2);
-  SceneLoader::SwitchToScene(Scenes::Game2);
-  ASSERT_TRUE(player().RunUntil([] { return InScene(Scenes::Game2); }, 10));
+  ASSERT_TRUE(testing_support::EnterScene(player(), Scenes::Game2, 1, 2));
   player().RunFor(3);
 
-  const auto shot = data_.path() / "duel.png";
-  view.RequestScreenshot(shot.string());
-  view.DrawFrame();
-  std::ifstream in(shot, std::ios::binary);
-  ASSERT_TRUE(in) << "no screenshot written";
-  std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-  engine::Texture2D picture(1, 1);
-  ASSERT_TRUE(picture.LoadImage(bytes));
+  const engine::Texture2D picture = Shot(view, data_.path() / "duel.png");
   EXPECT_EQ(picture.width(), 1280);
   EXPECT_EQ(picture.height(), 720);
   std::set<uint32_t> colours;

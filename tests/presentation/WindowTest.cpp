@@ -1,0 +1,39 @@
+#include "tests/presentation/WindowTest.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+namespace testing_support {
+
+bool HasDisplay() {
+  const char* x = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x && *x) || (wayland && *wayland);
+}
+
+WindowTest::WindowTest() {
+  // Mesa's GL driver is unloaded when SDL closes the display, and with it goes the only
+  // pointer to a block the driver keeps for the process; the leak check would then report
+  // that block. A reference of the test's own keeps the display open until the process ends.
+  static const bool displayKept = HasDisplay() && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  (void)displayKept;
+}
+
+engine::Texture2D WindowTest::Shot(presentation::GameView& view,
+                                   const std::filesystem::path& path) {
+  view.RequestScreenshot(path.string());
+  view.DrawFrame();
+  std::ifstream in(path, std::ios::binary);
+  EXPECT_TRUE(in) << "no screenshot written at " << path;
+  std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+  engine::Texture2D picture(1, 1);
+  EXPECT_TRUE(picture.LoadImage(bytes)) << "no screenshot at " << path;
+  return picture;
+}
+
+}  // namespace testing_support
