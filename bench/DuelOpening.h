@@ -20,10 +20,12 @@ inline bool InScene(Kelvo::Scenes scene) {
   return !Kelvo::SceneLoader::IsLoadingLevel() && Kelvo::SceneLoader::GetCurrentScene() == scene;
 }
 
-// A player keeping its data in `dataDir`, emptied first.
-inline std::unique_ptr<engine::Player> NewPlayer(const std::filesystem::path& dataDir) {
+// A player keeping its data in `dataDir`, emptied first, its random choices seeded by `seed`.
+inline std::unique_ptr<engine::Player> NewPlayer(const std::filesystem::path& dataDir,
+                                                 uint32_t seed = 0) {
   std::filesystem::remove_all(dataDir);
-  return std::make_unique<engine::Player>(engine::PlayerConfig{.dataDir = dataDir.string()});
+  return std::make_unique<engine::Player>(
+      engine::PlayerConfig{.dataDir = dataDir.string(), .seed = seed});
 }
 
 // `Controller` is the duel's turn controller, `typeGame` the duel's number in the saved game.

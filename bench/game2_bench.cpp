@@ -30,8 +30,9 @@ double CpuSeconds() {
 }
 
 // A player in "Game2" on the largest beach level, its first die landed.
-std::unique_ptr<engine::Player> OpenDuel(const std::filesystem::path& dataDir) {
-  auto player = bench::NewPlayer(dataDir);
+std::unique_ptr<engine::Player> OpenDuel(const std::filesystem::path& dataDir,
+                                         uint32_t seed = 0) {
+  auto player = bench::NewPlayer(dataDir, seed);
   bench::EnterDuel<GameController2>(*player, Scenes::Game2, 2);
   player->RunFor(0.5f);
   return player;
@@ -110,10 +111,17 @@ void BM_Game2WholeLevel(benchmark::State& state) {
 // are reported apart.
 void BM_Game2SteadyFrame(benchmark::State& state) {
   const auto dataDir = std::filesystem::temp_directory_path() / "treasure-dig-bench-steady";
-  auto player = OpenDuel(dataDir);
-  GameController2* duel = GameController2::instance;
+  // The first seed whose first die gives more than one shovel, so that a mark leaves the turn on.
+  std::unique_ptr<engine::Player> player;
+  GameController2* duel = nullptr;
+  for (uint32_t seed = 0; seed < 20; ++seed) {
+    player.reset();
+    player = OpenDuel(dataDir, seed);
+    duel = GameController2::instance;
+    if (duel->ShovelCount() >= 2) break;
+  }
   if (duel->ShovelCount() < 2) {
-    state.SkipWithError("the first die gave a single shovel; a mark would end the turn");
+    state.SkipWithError("no seed's first die gave more than one shovel");
     return;
   }
   player->TapWorld(duel->Builder->GetCanDigHole().front()->transform()->position().xy());

@@ -53,6 +53,10 @@ void KeyListener::RemoveKey(engine::KeyCode key) {
 
 void KeyListener::Update() {
   if (SceneManagement::SceneLoaderBase::IsLoadingLevel() || !on_key_pressed) return;
+  // Most frames no key is down, and those copy nothing.
+  if (std::none_of(keys_to_check.begin(), keys_to_check.end(),
+                   [](engine::KeyCode key) { return engine::Input::GetKeyDown(key); }))
+    return;
   // Copies: a listener may add or remove keys, or drop the event, while it hears one.
   const auto event = on_key_pressed;
   const auto keys = keys_to_check;
