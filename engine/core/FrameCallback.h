@@ -46,6 +46,19 @@ concept InheritsOnGUI = requires {
 };
 
 template <typename T>
+concept InheritsVisibilityNotices = requires {
+  { &T::OnBecameVisible } -> std::same_as<InheritedCallback>;
+  { &T::OnBecameInvisible } -> std::same_as<InheritedCallback>;
+};
+
+// Renderers tell their objects when they come into view or leave it; only objects with a
+// component that listens need the check.
+template <typename T>
+constexpr bool DeclaresVisibilityNotices() {
+  return !InheritsVisibilityNotices<T>;
+}
+
+template <typename T>
 constexpr FrameCallbackMask DeclaredFrameCallbacks() {
   return (InheritsStart<T> ? 0 : Bit(FrameCallback::Start)) |
          (InheritsFixedUpdate<T> ? 0 : Bit(FrameCallback::FixedUpdate)) |

@@ -44,10 +44,12 @@ GameObject* GameObject::CreateWith(const std::string& name, Transform* parent,
   return go;
 }
 
-Component* GameObject::Attach(std::unique_ptr<Component> component, FrameCallbackMask callbacks) {
+Component* GameObject::Attach(std::unique_ptr<Component> component, FrameCallbackMask callbacks,
+                              bool hearsVisibility) {
   Component* c = component.get();
   c->gameObject_ = this;
   c->callbacks_ = callbacks;
+  c->hearsVisibility_ = hearsVisibility;
   c->stamp_ = RunContext::Current().frameCallbacks().NextStamp();
   components_.push_back(std::move(component));
   if (!RunContext::Current().DeferActivation(this)) c->RefreshActivation();

@@ -87,7 +87,8 @@ class GameObject : public Object {
   GameObject(std::string name, Scene* scene);
   static GameObject* CreateWith(const std::string& name, Transform* parent,
                                 std::unique_ptr<Transform> transform, FrameCallbackMask callbacks);
-  Component* Attach(std::unique_ptr<Component> component, FrameCallbackMask callbacks);
+  Component* Attach(std::unique_ptr<Component> component, FrameCallbackMask callbacks,
+                    bool hearsVisibility = false);
   void OnParentChanged();
   void RefreshHierarchyActive();
   void MoveToScene(Scene* scene);
@@ -114,8 +115,8 @@ GameObject* GameObject::CreateUI(const std::string& name, Transform* parent) {
 template <typename T, typename... Args>
 T* GameObject::AddComponent(Args&&... args) {
   static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
-  return static_cast<T*>(
-      Attach(std::make_unique<T>(std::forward<Args>(args)...), DeclaredFrameCallbacks<T>()));
+  return static_cast<T*>(Attach(std::make_unique<T>(std::forward<Args>(args)...),
+                                DeclaredFrameCallbacks<T>(), DeclaresVisibilityNotices<T>()));
 }
 
 }  // namespace engine

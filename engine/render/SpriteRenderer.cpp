@@ -27,7 +27,7 @@ bool SpriteRenderer::SeenBy(const LiveList<Camera>::Snapshot& cameras) const {
 void SpriteRenderer::SendVisibilityChanges() {
   const LiveList<Camera>::Snapshot cameras;
   for (SpriteRenderer* renderer : LiveList<SpriteRenderer>::Snapshot()) {
-    if (!renderer->isActiveAndEnabled()) continue;
+    if (!renderer->isActiveAndEnabled() || !renderer->Heard()) continue;
     const bool seen = renderer->SeenBy(cameras);
     if (seen != renderer->seen_) renderer->Notify(seen);
   }
@@ -38,6 +38,12 @@ void SpriteRenderer::OnEnable() { LiveList<SpriteRenderer>::Add(this); }
 void SpriteRenderer::OnDisable() {
   LiveList<SpriteRenderer>::Remove(this);
   if (seen_) Notify(false);
+}
+
+bool SpriteRenderer::Heard() const {
+  for (const auto& c : gameObject()->components())
+    if (c->hearsVisibility()) return true;
+  return false;
 }
 
 void SpriteRenderer::Notify(bool visible) {

@@ -41,6 +41,8 @@ class SpriteRenderer : public Component {
 
  private:
   bool SeenBy(const LiveList<Camera>::Snapshot& cameras) const;
+  // Whether a component of its object listens for its notices; the others are not checked.
+  bool Heard() const;
   void Notify(bool visible);
 
   bool seen_ = false;
