@@ -19,13 +19,13 @@ std::shared_ptr<const SdlAudioSamples> SdlAudioClips::Read(const std::string& fi
                        "); the clip plays silently");
     return nullptr;
   };
-  SDL_AudioSpec spec;
+  SDL_AudioSpec source;  // the file's own sample format
   Uint8* data = nullptr;
   Uint32 bytes = 0;
-  if (!SDL_LoadWAV(file.c_str(), &spec, &data, &bytes)) return failed("cannot be read");
+  if (!SDL_LoadWAV(file.c_str(), &source, &data, &bytes)) return failed("cannot be read");
   std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> wav(data, &SDL_FreeWAV);
   std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)> stream(
-      SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 2, rate_),
+      SDL_NewAudioStream(source.format, source.channels, source.freq, AUDIO_F32SYS, 2, rate_),
       &SDL_FreeAudioStream);
   if (!stream || SDL_AudioStreamPut(stream.get(), wav.get(), static_cast<int>(bytes)) != 0 ||
       SDL_AudioStreamFlush(stream.get()) != 0)
