@@ -33,14 +33,14 @@ constexpr float kBoardScale = 0.01f;
 // the shipped sea levels (whose boxes lie within 4.2 units of the middle sideways and 1.9 up
 // or down), so that every box is within reach of either cannon at the balls' 45 degrees. A
 // ball leaves where the ship's picture draws the cannon's mouth.
-constexpr Vector3 kRuvoShip{-7.0f, 2.3f, 0};
-constexpr Vector3 kPirateShip{7.0f, 2.3f, 0};
+constexpr Vector3 kRuvoShip{-7.0f, 1.9f, 0};
+constexpr Vector3 kPirateShip{7.0f, 1.9f, 0};
 constexpr Vector3 kRuvoMuzzle{1.0f, 0, 0};
 constexpr Vector3 kPirateMuzzle{-1.0f, 0, 0};
 // A digger stands on its ship's deck, 0.18 below the ship's middle, at the stern, clear of the
 // sail and the cannon; its picture's middle is 0.9 above its feet.
-constexpr Vector3 kRuvoOnDeck{-7.95f, 3.0f, -0.5f};
-constexpr Vector3 kPirateOnDeck{7.95f, 3.0f, -0.5f};
+constexpr Vector3 kRuvoOnDeck{-7.95f, 2.6f, -0.5f};
+constexpr Vector3 kPirateOnDeck{7.95f, 2.6f, -0.5f};
 // The host and the pirate's portrait keep to the bottom corners, beside the buttons there and
 // below the lowest boxes; the portrait is drawn smaller so that it fits between them.
 constexpr Vector3 kHost{-7.5f, -3.1f, -0.5f};
