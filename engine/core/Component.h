@@ -31,6 +31,8 @@ class Component : public Object {
   bool isActiveAndEnabled() const;
   // Whether its type declares a became-visible or became-invisible notice.
   bool hearsVisibility() const { return hearsVisibility_; }
+  // Whether its type declares a trigger-stay notice.
+  bool hearsTriggerStay() const { return hearsTriggerStay_; }
 
   template <typename T> T* GetComponent() const;
   template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;
@@ -99,6 +101,7 @@ class Component : public Object {
   bool startedRoutines_ = false;
   FrameCallbackMask callbacks_ = 0;   // declared by its type
   bool hearsVisibility_ = false;      // declared by its type
+  bool hearsTriggerStay_ = false;     // declared by its type
   FrameCallbackMask registered_ = 0;  // the registries it is in
   uint64_t stamp_ = 0;                // when attached: its place on its object
   // Methods by name and their pending calls: few components have any, so they live apart and

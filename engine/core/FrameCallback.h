@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class Collider2D;
 class Component;
 
 // Start stands for the first-frame pass: it also marks a component as started, which every
@@ -50,6 +51,18 @@ concept InheritsVisibilityNotices = requires {
   { &T::OnBecameVisible } -> std::same_as<InheritedCallback>;
   { &T::OnBecameInvisible } -> std::same_as<InheritedCallback>;
 };
+
+template <typename T>
+concept InheritsTriggerStay = requires {
+  { &T::OnTriggerStay2D } -> std::same_as<void (Component::*)(Collider2D*)>;
+};
+
+// Physics tells both sides of every held contact each step; only the components that listen
+// need the call.
+template <typename T>
+constexpr bool DeclaresTriggerStay() {
+  return !InheritsTriggerStay<T>;
+}
 
 // Renderers tell their objects when they come into view or leave it; only objects with a
 // component that listens need the check.

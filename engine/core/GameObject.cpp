@@ -45,11 +45,12 @@ GameObject* GameObject::CreateWith(const std::string& name, Transform* parent,
 }
 
 Component* GameObject::Attach(std::unique_ptr<Component> component, FrameCallbackMask callbacks,
-                              bool hearsVisibility) {
+                              bool hearsVisibility, bool hearsTriggerStay) {
   Component* c = component.get();
   c->gameObject_ = this;
   c->callbacks_ = callbacks;
   c->hearsVisibility_ = hearsVisibility;
+  c->hearsTriggerStay_ = hearsTriggerStay;
   c->stamp_ = RunContext::Current().frameCallbacks().NextStamp();
   components_.push_back(std::move(component));
   if (!RunContext::Current().DeferActivation(this)) c->RefreshActivation();

@@ -88,7 +88,7 @@ class GameObject : public Object {
   static GameObject* CreateWith(const std::string& name, Transform* parent,
                                 std::unique_ptr<Transform> transform, FrameCallbackMask callbacks);
   Component* Attach(std::unique_ptr<Component> component, FrameCallbackMask callbacks,
-                    bool hearsVisibility = false);
+                    bool hearsVisibility = false, bool hearsTriggerStay = false);
   void OnParentChanged();
   void RefreshHierarchyActive();
   void MoveToScene(Scene* scene);
@@ -116,7 +116,8 @@ template <typename T, typename... Args>
 T* GameObject::AddComponent(Args&&... args) {
   static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
   return static_cast<T*>(Attach(std::make_unique<T>(std::forward<Args>(args)...),
-                                DeclaredFrameCallbacks<T>(), DeclaresVisibilityNotices<T>()));
+                                DeclaredFrameCallbacks<T>(), DeclaresVisibilityNotices<T>(),
+                                DeclaresTriggerStay<T>()));
 }
 
 }  // namespace engine

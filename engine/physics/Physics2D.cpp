@@ -114,7 +114,7 @@ void Tell(Collider2D* self, Collider2D* other, Phase phase) {
         c->OnTriggerEnter2D(other);
         break;
       case Phase::Stay:
-        c->OnTriggerStay2D(other);
+        if (c->hearsTriggerStay()) c->OnTriggerStay2D(other);
         break;
       case Phase::Exit:
         c->OnTriggerExit2D(other);

@@ -13,14 +13,26 @@ float Camera::aspect() {
   return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
 }
 
+namespace {
+
+// Destroyed cameras stay listed until the frame's end, but no longer count.
+bool Going(const Camera* camera) {
+  return camera->IsDestroyPending() || camera->gameObject()->IsDestroyPending();
+}
+
+}  // namespace
+
 Camera* Camera::main() {
-  for (Camera* camera : GameObject::FindObjectsOfType<Camera>())
-    if (camera->gameObject()->CompareTag("MainCamera")) return camera;
+  for (Camera* camera : LiveList<Camera>::Snapshot())
+    if (!Going(camera) && camera->gameObject()->CompareTag("MainCamera")) return camera;
   return nullptr;
 }
 
+// The enabled cameras are listed as they are enabled, so finding them walks no objects.
 std::vector<Camera*> Camera::allCameras() {
-  std::vector<Camera*> cameras = GameObject::FindObjectsOfType<Camera>();
+  std::vector<Camera*> cameras;
+  LiveList<Camera>::SnapshotInto(cameras);
+  std::erase_if(cameras, Going);
   std::stable_sort(cameras.begin(), cameras.end(),
                    [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
   return cameras;

@@ -125,14 +125,19 @@ bool AnimationState::Play(Track& t, TrackEntry* entry, double to) {
   const bool loops = entry->loop && d > 0;
   const long firstLoop = loops ? static_cast<long>(std::floor(from / d + kEpsilon)) : 0;
   const long lastLoop = loops ? static_cast<long>(std::floor(to / d + kEpsilon)) : 0;
+  // Kept in time order as they are found, ties in the order found. (A stable sort would take
+  // a fresh buffer from the heap on every call.)
+  const auto add = [&](double at, const std::string* event) {
+    const auto later = std::upper_bound(happenings.begin(), happenings.end(), at,
+                                        [](double a, const Happening& h) { return a < h.at; });
+    happenings.insert(later, {at, event});
+  };
   for (long k = std::max(firstLoop - 1, 0L); k <= lastLoop; ++k) {
     const double base = k * d;
     for (const AnimationEvent& e : entry->animation_.events)
-      if (reached(base + e.time)) happenings.push_back({base + e.time, &e.name});
-    if (reached(base + d)) happenings.push_back({base + d, nullptr});
+      if (reached(base + e.time)) add(base + e.time, &e.name);
+    if (reached(base + d)) add(base + d, nullptr);
   }
-  std::stable_sort(happenings.begin(), happenings.end(),
-                   [](const Happening& a, const Happening& b) { return a.at < b.at; });
   bool stillCurrent = true;
   for (const Happening& h : happenings) {
     // Copies, so a callback may reassign the entry's callbacks.

@@ -2,6 +2,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/LiveList.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -40,5 +41,9 @@ void GraphicRaycaster::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& 
   if (root->renderMode == RenderMode::WorldSpace) return;
   Walk{canvas, root, screenPoint, results}.Visit(root->gameObject());
 }
+
+// Listed while enabled, so that a tap finds the raycasters without walking every object.
+void GraphicRaycaster::OnEnable() { LiveList<GraphicRaycaster>::Add(this); }
+void GraphicRaycaster::OnDisable() { LiveList<GraphicRaycaster>::Remove(this); }
 
 }  // namespace engine

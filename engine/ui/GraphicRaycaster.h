@@ -25,6 +25,9 @@ class GraphicRaycaster : public Component {
   // Adds the hit targets of this object's canvas under the point (unordered). A world-space
   // canvas takes no hits: there is no camera to map the screen into it.
   void Raycast(Vector2 screenPoint, std::vector<RaycastResult>& results) const;
+
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace engine
