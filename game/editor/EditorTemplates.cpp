@@ -18,7 +18,8 @@ constexpr float kStoneAlpha = 0.8f;
 
 engine::SpriteRenderer* Picture(engine::GameObject& root, const std::string& name,
                                 const std::string& sprite) {
-  auto* picture = engine::GameObject::Create(name, root.transform())->AddComponent<engine::SpriteRenderer>();
+  auto* picture =
+      engine::GameObject::Create(name, root.transform())->AddComponent<engine::SpriteRenderer>();
   picture->sprite = sprite;
   return picture;
 }

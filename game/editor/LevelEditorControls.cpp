@@ -63,13 +63,15 @@ void LevelEditorControls::ChooseTool(Tool chosen) {
 
 void LevelEditorControls::StepPiece(int step) {
   const int kinds = kTypeTreasureCount - 1;
-  piece = static_cast<TypeTreasure>(((static_cast<int>(piece) - 1 + step) % kinds + kinds) % kinds + 1);
+  piece =
+      static_cast<TypeTreasure>(((static_cast<int>(piece) - 1 + step) % kinds + kinds) % kinds + 1);
   ChooseTool(Tool::Pieces);
 }
 
 void LevelEditorControls::StepStone(int step) {
   const int kinds = kTypeStoneCount - 1;
-  stone = static_cast<TypeStone>(((static_cast<int>(stone) - 1 + step) % kinds + kinds) % kinds + 1);
+  stone =
+      static_cast<TypeStone>(((static_cast<int>(stone) - 1 + step) % kinds + kinds) % kinds + 1);
   ChooseTool(Tool::Stones);
 }
 
@@ -88,7 +90,7 @@ void LevelEditorControls::ToggleVariant() {
 void LevelEditorControls::Open() {
   if (!Generator) return;
   if (!Generator->Load()) {
-    Say(LevelName() + " cannot be opened: there is no such level, or its file is broken");
+    Say("There is no " + LevelName() + ", or its file is broken");
     return;
   }
   Generator->ChangeBackgroundAndImageLvl();
@@ -99,7 +101,7 @@ void LevelEditorControls::Save() {
   if (!Generator) return;
   const std::string file = JsonLvl::FileName(Generator->Level, Generator->IsGameOnTheBeach);
   if (!Generator->Save()) {
-    Say(LevelName() + " was not saved: " + file + " cannot be written in " +
+    Say("The " + LevelName() + " was not saved: " + file + " cannot be written in " +
         LevelsFolder::Path().string());
     return;
   }

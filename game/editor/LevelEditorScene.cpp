@@ -47,8 +47,7 @@ engine::Button* AddButton(engine::Transform* canvas, const std::string& name,
                           const std::string& sprite, const std::string& label,
                           std::function<void()> onClick) {
   engine::Image* image = AddCanvasImage(name, canvas, anchor, placement, sprite);
-  if (!label.empty())
-    AddLabel(image->transform(), {0, 0, 1, 0}, {0, 13, -8, 22}, label);
+  if (!label.empty()) AddLabel(image->transform(), {0, 0, 1, 0}, {0, 13, -8, 22}, label);
   auto* button = image->gameObject()->AddComponent<engine::Button>();
   button->onClick.Subscribe(std::move(onClick));
   return button;
@@ -71,8 +70,8 @@ void AddCatalogue(MainEditorLevelController& gc) {
 void AddToolPanel(engine::Transform* canvas, LevelEditorControls* controls) {
   AddCanvasImage("ToolPanel", canvas, kLeft, {128, 10, 236, 440}, "editor_panel")->raycastTarget =
       false;
-  engine::Image* frame = AddCanvasImage("ToolFrame", canvas, kLeft, {0, 0, 112, 82},
-                                        "editor_tool_frame");
+  engine::Image* frame =
+      AddCanvasImage("ToolFrame", canvas, kLeft, {0, 0, 112, 82}, "editor_tool_frame");
   frame->raycastTarget = false;
   controls->ToolFrame = static_cast<engine::RectTransform*>(frame->transform());
   struct ToolButton {
@@ -90,10 +89,10 @@ void AddToolPanel(engine::Transform* canvas, LevelEditorControls* controls) {
   };
   engine::Ref<LevelEditorControls> ref = controls;
   for (const ToolButton& t : tools) {
-    engine::Button* button = AddButton(canvas, t.name, kLeft, t.placement, t.sprite, t.label,
-                                       [ref, tool = t.tool] {
-                                         if (ref) ref->ChooseTool(tool);
-                                       });
+    engine::Button* button =
+        AddButton(canvas, t.name, kLeft, t.placement, t.sprite, t.label, [ref, tool = t.tool] {
+          if (ref) ref->ChooseTool(tool);
+        });
     controls->ToolButtons[static_cast<int>(t.tool)] =
         static_cast<engine::RectTransform*>(button->transform());
   }
@@ -103,8 +102,8 @@ void AddToolPanel(engine::Transform* canvas, LevelEditorControls* controls) {
               [step] { step(-1); });
     AddButton(canvas, std::string("Next") + what, kLeft, {218, y, 52, 64}, "editor_next", "",
               [step] { step(1); });
-    engine::Image* kind = AddCanvasImage(std::string(what) + "Kind", canvas, kLeft,
-                                         {128, y, 110, 110}, "");
+    engine::Image* kind =
+        AddCanvasImage(std::string(what) + "Kind", canvas, kLeft, {128, y, 110, 110}, "");
     kind->raycastTarget = false;
     return kind;
   };
@@ -118,8 +117,8 @@ void AddToolPanel(engine::Transform* canvas, LevelEditorControls* controls) {
 
 // The level, the variant and the file, on the right.
 void AddFilePanel(engine::Transform* canvas, LevelEditorControls* controls) {
-  AddCanvasImage("FilePanel", canvas, kRight, {-128, 10, 236, 440}, "editor_panel")
-      ->raycastTarget = false;
+  AddCanvasImage("FilePanel", canvas, kRight, {-128, 10, 236, 440}, "editor_panel")->raycastTarget =
+      false;
   engine::Ref<LevelEditorControls> ref = controls;
   auto act = [ref](void (LevelEditorControls::*what)()) {
     return [ref, what] {
@@ -133,8 +132,8 @@ void AddFilePanel(engine::Transform* canvas, LevelEditorControls* controls) {
     if (ref) ref->StepLevel(1);
   });
   controls->LevelLabel = AddLabel(canvas, kRight, {-128, 180, 120, 44}, "");
-  controls->Variant = AddButton(canvas, "Variant", kRight, {-128, 96, 216, 70}, "editor_beach",
-                                "", act(&LevelEditorControls::ToggleVariant))
+  controls->Variant = AddButton(canvas, "Variant", kRight, {-128, 96, 216, 70}, "editor_beach", "",
+                                act(&LevelEditorControls::ToggleVariant))
                           ->GetComponent<engine::Image>();
   controls->VariantLabel =
       AddLabel(controls->Variant->transform(), {0, 0, 1, 1}, {0, 3, -110, -34}, "");
@@ -153,7 +152,8 @@ void BuildLevelEditorScene(engine::Scene&) {
   AddSceneCamera();
   AddEventSystem();
 
-  auto* gc = GameObject::Create("MainEditorLevelController")->AddComponent<MainEditorLevelController>();
+  auto* gc =
+      GameObject::Create("MainEditorLevelController")->AddComponent<MainEditorLevelController>();
   AddCatalogue(*gc);
 
   auto* generator = PlaceObject("Board", {0, 0, 0})->AddComponent<LevelGenerator>();

@@ -75,7 +75,8 @@ bool LevelGenerator::Load() {
     Node* node = entry.Enable ? Find(entry.Index) : nullptr;
     if (!node) continue;
     if (entry.HasTreasure)
-      node->SetTreasure(static_cast<int>(entry.typeTreasure), static_cast<int>(entry.rotationTreasure));
+      node->SetTreasure(static_cast<int>(entry.typeTreasure),
+                        static_cast<int>(entry.rotationTreasure));
     if (entry.HasStone)
       node->SetStone(static_cast<int>(entry.typeStone), static_cast<int>(entry.rotationStone));
   }
@@ -115,9 +116,12 @@ bool LevelGenerator::TakePlaceTreasure(::Index offset, const std::vector<::Index
   for (::Index m : mas) {
     const ::Index at = m + offset;
     Node* node = Find(at);
-    if (!node) Refusal = "cell " + At(at) + " is off the board";
-    else if (Node::Live(node->tr)) Refusal = "cell " + At(at) + " already holds a piece";
-    else if (!node->Enble) Refusal = "cell " + At(at) + " is switched off";
+    if (!node)
+      Refusal = "cell " + At(at) + " is off the board";
+    else if (Node::Live(node->tr))
+      Refusal = "cell " + At(at) + " already holds a piece";
+    else if (!node->Enble)
+      Refusal = "cell " + At(at) + " is switched off";
     else {
       node->tr = tr;
       continue;
@@ -133,9 +137,12 @@ bool LevelGenerator::TakePlaceStone(::Index offset, const std::vector<::Index>& 
   for (::Index m : mas) {
     const ::Index at = m + offset;
     Node* node = Find(at);
-    if (!node) Refusal = "cell " + At(at) + " is off the board";
-    else if (node->UnderStone()) Refusal = "cell " + At(at) + " already lies under a stone";
-    else if (!node->Enble) Refusal = "cell " + At(at) + " is switched off";
+    if (!node)
+      Refusal = "cell " + At(at) + " is off the board";
+    else if (node->UnderStone())
+      Refusal = "cell " + At(at) + " already lies under a stone";
+    else if (!node->Enble)
+      Refusal = "cell " + At(at) + " is switched off";
     else {
       node->st.push_back(st->gameObject());
       node->underStone = true;

@@ -74,7 +74,8 @@ engine::GameObject* Node::MakeAnchored(const std::string& templatePath) {
 }
 
 void Node::SetTreasure(int type, int rotation) {
-  const std::string path = TemplateOf(lvl.get(), &MainEditorLevelController::PrefabTreasure, type, rotation);
+  const std::string path =
+      TemplateOf(lvl.get(), &MainEditorLevelController::PrefabTreasure, type, rotation);
   if (path.empty()) return;
   engine::GameObject* go = MakeAnchored(path);
   auto* piece = go ? go->GetComponent<TreasureController>() : nullptr;
@@ -82,7 +83,8 @@ void Node::SetTreasure(int type, int rotation) {
     if (go) DestroyAtOnce(go);
     return;
   }
-  if (go->transform()->childCount() > 0) go->transform()->GetChild(0)->gameObject()->SetActive(true);
+  if (go->transform()->childCount() > 0)
+    go->transform()->GetChild(0)->gameObject()->SetActive(true);
   for (int turn = 0; turn < rotation; ++turn) piece->RotateClockwise();
   const bool placed = lvl->TakePlaceTreasure(Index, piece->GetSelectedIndex(), go);
   const engine::Vector3 at = transform()->position();
@@ -94,7 +96,8 @@ void Node::SetTreasure(int type, int rotation) {
 }
 
 void Node::SetStone(int type, int rotation) {
-  const std::string path = TemplateOf(lvl.get(), &MainEditorLevelController::PrefabStone, type, rotation);
+  const std::string path =
+      TemplateOf(lvl.get(), &MainEditorLevelController::PrefabStone, type, rotation);
   if (path.empty()) return;
   engine::GameObject* go = MakeAnchored(path);
   auto* stone = go ? go->GetComponent<StoneController>() : nullptr;
