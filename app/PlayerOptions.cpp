@@ -13,7 +13,7 @@ using Vars = Kelvo::BufferConsts::Vars;
 
 const char* const kPlayerUsage =
     "usage: treasure-dig [--headless] [--seconds S] [--seed N] [--data-dir DIR] [--script FILE] "
-    "[--dump] [--start-scene NAME] [--set KEY=VALUE]... [--screenshot FILE]\n";
+    "[--dump] [--start-scene NAME] [--set KEY=VALUE]... [--levels-dir DIR] [--screenshot FILE]\n";
 
 namespace {
 
@@ -94,7 +94,7 @@ std::optional<PlayerOptions> ParsePlayerOptions(const std::vector<std::string>& 
     const std::string& arg = args[i];
     const bool takesValue = arg == "--seconds" || arg == "--seed" || arg == "--data-dir" ||
                             arg == "--script" || arg == "--start-scene" || arg == "--set" ||
-                            arg == "--screenshot";
+                            arg == "--levels-dir" || arg == "--screenshot";
     if (takesValue && i + 1 >= args.size()) {
       error = arg + " needs a value";
       return std::nullopt;
@@ -130,6 +130,12 @@ std::optional<PlayerOptions> ParsePlayerOptions(const std::vector<std::string>& 
         return std::nullopt;
       }
       options.screenshotFile = value;
+    } else if (arg == "--levels-dir") {
+      if (value.empty()) {
+        error = "--levels-dir wants a folder";
+        return std::nullopt;
+      }
+      options.levelsDir = value;
     } else if (arg == "--start-scene") {
       options.startScene = value;
     } else if (arg == "--set") {

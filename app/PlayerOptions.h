@@ -27,6 +27,8 @@ struct PlayerOptions {
   std::string screenshotFile;
   bool dump = false;
   std::string startScene;
+  // The folder of edited levels, read before the shipped ones; empty for the default.
+  std::string levelsDir;
   std::vector<Value> values;
 };
 

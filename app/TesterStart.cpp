@@ -6,6 +6,7 @@
 #include "engine/core/SceneCatalog.h"
 #include "framework/buffer/BufferManager.h"
 #include "framework/scenes/SceneLoaderBase.h"
+#include "game/levels/LevelsFolder.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ bool ApplyTesterStart(const PlayerOptions& options, std::string& error) {
     }
     Kelvo::SceneManagement::SceneLoaderBase::SetStartScene(options.startScene);
   }
+  LevelsFolder::Use(options.levelsDir);
   for (const PlayerOptions::Value& entry : options.values)
     std::visit([&](const auto& value) { Kelvo::BufferManager::SetVar(entry.key, value); },
                entry.value);

@@ -5,6 +5,7 @@
 #include "framework/FrameworkStartup.h"
 #include "framework/FrameworkTemplates.h"
 #include "game/duel/Game3Scene.h"
+#include "game/editor/LevelEditorScene.h"
 #include "game/map/MapScene.h"
 #include "game/menu/MainMenuScene.h"
 #include "game/scenes/GameScenes.h"
@@ -21,6 +22,7 @@ void InstallGame() {
   engine::SceneCatalog::Register("MainMenu", BuildMainMenuScene);
   engine::SceneCatalog::Register("StartAnimCut", BuildStartAnimCutScene);
   engine::SceneCatalog::Register("Map", BuildMapScene);
+  engine::SceneCatalog::Register(kLevelEditorScene, BuildLevelEditorScene);
   RegisterSeaStoryScenes();
   RegisterBeachStoryScenes();
 }

@@ -2813,6 +2813,122 @@ def write_emblems():
 # ---------------------------------------------------------------------------------------------
 
 
+# ---------------------------------------------------------------------------------------------
+# The level editor: its switched-off cell, the tool and file buttons (100 x 70, the icon in the
+# upper part and room for the label the scene writes along the lower edge), the arrows of the
+# pickers (52 x 64), the two variant plates (216 x 70), the frame behind the chosen tool and the
+# panels behind the controls and the status line.
+
+PARCHMENT, PARCHMENT_SHADE = "#FFF4D6", "#E3B85F"
+
+
+def cell_off():
+    return [
+        rect(8, 8, 84, 84, "none", rx=12, stroke=INK, stroke_width=4, stroke_dasharray="10 8",
+             opacity=0.7, line=False),
+        tube("M36 36 L64 64 M64 36 L36 64", 5, "#D9DEE3"),
+    ]
+
+
+def icon_holes():
+    return [rect(6, 6, 40, 40, SAND, rx=8),
+            rect(54, 54, 40, 40, "none", rx=8, stroke=INK, stroke_width=4,
+                 stroke_dasharray="8 6", line=False),
+            rect(54, 6, 40, 40, SAND, rx=8), rect(6, 54, 40, 40, SAND, rx=8)]
+
+
+def icon_pieces():
+    return coin(34, 60, 28) + [
+        path("M54 24 L88 58 L80 66 L46 32 Z", "#D9DEE3"),
+        rect(38, 22, 22, 10, WOOD, rx=3, transform="rotate(45 49 27)"),
+        rect(30, 10, 12, 20, WOOD, rx=4, transform="rotate(45 36 20)"),
+    ]
+
+
+def icon_stones():
+    return rock((4, 14, 96, 96))
+
+
+def icon_erase():
+    return [
+        rect(22, 30, 64, 36, PINK, rx=8, transform="rotate(-35 54 48)"),
+        rect(22, 30, 22, 36, "#D9DEE3", rx=8, transform="rotate(-35 54 48)"),
+        path("M10 90 L90 90", "none", stroke=INK, stroke_width=5, stroke_linecap="round",
+             line=False),
+    ]
+
+
+def icon_open():
+    return [
+        path("M8 26 L8 84 L86 84 L86 34 L44 34 L36 22 L12 22 Z", WOOD),
+        path("M8 84 L22 46 L96 46 L86 84 Z", "#D39A5A"),
+    ]
+
+
+def icon_save():
+    return [
+        path("M14 58 L14 88 L86 88 L86 58", "none", stroke=INK, stroke_width=9,
+             stroke_linecap="round", stroke_linejoin="round", line=False),
+        path("M40 8 L60 8 L60 40 L76 40 L50 68 L24 40 L40 40 Z", GREEN),
+    ]
+
+
+def icon_new():
+    return [rect(10, 30, 60, 60, SAND, rx=12),
+            path(sparkle_d(72, 28, 24), GOLD, stroke_width=3),
+            path(sparkle_d(30, 18, 12), WHITE, stroke_width=2.5)]
+
+
+def arrow(right):
+    d = "M14 32 L36 12 L36 52 Z" if not right else "M38 32 L16 12 L16 52 Z"
+    return plate(52, 64, SEA, DEEP)[:2] + [path(d, WHITE)]
+
+
+def variant_plate(beach):
+    colour, shade = (SAND, SAND_SHADE) if beach else (SEA, DEEP)
+    out = plate(216, 70, colour, shade)
+    if beach:
+        out += [circle(40, 30, 14, GOLD), path(sparkle_d(40, 30, 22), GOLD, line=False,
+                                               opacity=0.5),
+                shovel(172, 36, 30, length=44, scale=0.8)]
+    else:
+        out += [path("M16 44 Q30 32 44 44 T72 44", "none", stroke=WHITE, stroke_width=6,
+                     stroke_linecap="round", line=False),
+                placed(160, 10, 0.4, lambda: crate(6, 10, 88, 76))]
+    return out
+
+
+def tool_frame():
+    return [rect(3, 3, 106, 76, "none", rx=20, stroke=GOLD, stroke_width=8, line=False),
+            rect(3, 3, 106, 76, "none", rx=20, stroke=INK, stroke_width=2, line=False)]
+
+
+def write_editor():
+    write("Editor", "editor_cell_off", PITCH, PITCH, group(cell_off()),
+          "a switched-off cell of the level editor: an outline that can be tapped on again")
+    for name, icon, colour in (("tool_holes", icon_holes, SEA), ("tool_pieces", icon_pieces, GOLD),
+                               ("tool_stones", icon_stones, STONE),
+                               ("tool_erase", icon_erase, PINK), ("open", icon_open, WOOD),
+                               ("save", icon_save, GREEN), ("new", icon_new, GOLD)):
+        body = plate(100, 70, PARCHMENT, colour)[:2] + [placed(31, 5, 0.38, icon)]
+        write("Editor", "editor_" + name, 100, 70, group(body),
+              "the level editor's %s button" % name.replace("_", " "))
+    write("Editor", "editor_prev", 52, 64, group(arrow(False)), "the level editor's back arrow")
+    write("Editor", "editor_next", 52, 64, group(arrow(True)), "the level editor's forward arrow")
+    write("Editor", "editor_beach", 216, 70, group(variant_plate(True)),
+          "the level editor's variant button: the beach duel's file")
+    write("Editor", "editor_sea", 216, 70, group(variant_plate(False)),
+          "the level editor's variant button: the sea duel's file")
+    write("Editor", "editor_tool_frame", 112, 82, group(tool_frame()),
+          "the frame behind the level editor's chosen tool")
+    write("Editor", "editor_panel", 236, 440,
+          group([rect(4, 4, 228, 432, PARCHMENT, rx=26, opacity=0.85)]),
+          "the panel behind a column of the level editor's controls")
+    write("Editor", "editor_status", 760, 52,
+          group([rect(3, 3, 754, 46, PARCHMENT, rx=20, opacity=0.9)]),
+          "the strip behind the level editor's status line")
+
+
 def main():
     write_digger("Ruvo", "mole", HERO_POSES, "Idle1", (140, 180), "the hero digger, a mole")
     write_digger("Pirate", "raccoon", PIRATE_POSES, "Idle1", (140, 180),
@@ -2838,6 +2954,7 @@ def main():
     write_portrait()
     write_emblems()
     write_story()
+    write_editor()
     print("%d pictures written" % len(written))
 
 

@@ -75,6 +75,11 @@ std::string_view FootprintMasks::StoneName(TypeStone type) {
   return i >= 0 && i < kTypeStoneCount ? kStoneNames[i] : std::string_view();
 }
 
+std::string_view FootprintMasks::TreasureName(TypeTreasure type) {
+  const int i = static_cast<int>(type);
+  return i >= 0 && i < kTypeTreasureCount ? kTreasureNames[i] : std::string_view();
+}
+
 std::vector<Index> FootprintMasks::CoveredOffsets(ArrayLayout mask, Rotation rotation) {
   for (int turn = 0; turn < static_cast<int>(rotation); ++turn) mask.RotateClockwise();
   return mask.CoveredOffsets();

@@ -24,6 +24,7 @@ class FootprintMasks {
   const ArrayLayout* Stone(TypeStone type) const;
   // The kind's name as the masks file and the pictures spell it; empty outside the enumeration.
   static std::string_view StoneName(TypeStone type);
+  static std::string_view TreasureName(TypeTreasure type);
 
   // The offsets a template covers once turned clockwise `rotation` times.
   static std::vector<Index> CoveredOffsets(ArrayLayout mask, Rotation rotation);

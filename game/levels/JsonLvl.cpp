@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/Resources.h"
+#include "game/levels/LevelsFolder.h"
 
 namespace {
 
@@ -115,7 +116,13 @@ std::string JsonLvl::ResourceName(int lvl, bool gameplay2) {
   return "Levels/" + std::to_string(lvl) + (gameplay2 ? "$2" : "");
 }
 
+std::string JsonLvl::FileName(int lvl, bool gameplay2) {
+  return std::to_string(lvl) + (gameplay2 ? "$2" : "") + ".json";
+}
+
 std::optional<LvlData> JsonLvl::ReadLevel(int lvl, bool gameplay2) {
+  if (auto edited = LevelsFolder::Read(FileName(lvl, gameplay2)))
+    return ParseLevel(*edited, (LevelsFolder::Path() / FileName(lvl, gameplay2)).string());
   const std::string name = ResourceName(lvl, gameplay2);
   auto text = engine::Resources::LoadText(name);
   if (!text) {
@@ -165,15 +172,19 @@ std::string JsonLvl::ToJson(const LvlData& obj) {
 }
 
 bool JsonLvl::WriteLevel(const LvlData& obj, int lvl, bool gameplay2) {
-  const std::filesystem::path file =
-      std::filesystem::path(engine::Resources::root()) / (ResourceName(lvl, gameplay2) + ".json");
   std::error_code ec;
-  std::filesystem::create_directories(file.parent_path(), ec);
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  std::filesystem::create_directories(LevelsFolder::Path(), ec);
+  const std::optional<std::filesystem::path> file = LevelsFolder::File(FileName(lvl, gameplay2));
+  if (!file) {
+    engine::Log::Error("JsonLvl: cannot write " + FileName(lvl, gameplay2) + " into " +
+                       LevelsFolder::Path().string());
+    return false;
+  }
+  std::ofstream out(*file, std::ios::binary | std::ios::trunc);
   out << ToJson(obj);
   out.close();
   if (!out) {
-    engine::Log::Error("JsonLvl: cannot write " + file.string());
+    engine::Log::Error("JsonLvl: cannot write " + file->string());
     return false;
   }
   return true;

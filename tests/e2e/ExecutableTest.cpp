@@ -157,6 +157,7 @@ TEST(ExecutableTest, EachBadOptionOrScriptIsOneLineOnStandardErrorAndExitCodeTwo
       {"--seconds 1e999", "not '1e999'"},
       {"--seconds", "--seconds needs a value"},
       {"--screenshot", "--screenshot needs a value"},
+      {"--levels-dir", "--levels-dir needs a value"},
       {"--seed -1", "--seed wants a whole number from 0 to 4294967295, not '-1'"},
       {"--seed 4294967296", "not '4294967296'"},
       {"--seed 7.5", "not '7.5'"},

@@ -7,6 +7,7 @@
 
 #include "engine/storage/Resources.h"
 #include "game/levels/JsonLvl.h"
+#include "game/levels/LevelsFolder.h"
 #include "tests/support/PlayerTest.h"
 
 using engine::LogLevel;
@@ -135,7 +136,7 @@ TEST_F(LevelFileTest, EditorSavesWhereTheReaderLooks) {
   LvlData lvl;
   lvl.offset = 75;
   lvl.sixeField = {6, 12};
-  const auto dir = std::filesystem::path(engine::Resources::root()) / "Levels";
+  const auto dir = LevelsFolder::Path();
   for (bool beach : {true, false}) {
     SCOPED_TRACE(beach);
     lvl.hasBoard = !beach;
@@ -150,7 +151,7 @@ TEST_F(LevelFileTest, EditorSavesWhereTheReaderLooks) {
 
 TEST_F(LevelFileTest, UnwritableFolderIsALoggedError) {
   // A file where the folder should be makes the write fail.
-  std::ofstream(assets_.path() / "Resources");
+  std::ofstream(LevelsFolder::Path().parent_path());
   EXPECT_FALSE(JsonLvl::WriteLevel(LvlData{}, 1, false));
   EXPECT_TRUE(log_.Contains(LogLevel::Error, "cannot write"));
 }
