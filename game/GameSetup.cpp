@@ -8,6 +8,7 @@
 #include "game/map/MapScene.h"
 #include "game/menu/MainMenuScene.h"
 #include "game/scenes/GameScenes.h"
+#include "game/shop/ShopScene.h"
 #include "game/story/BeachStoryScenes.h"
 #include "game/story/SeaStoryScenes.h"
 #include "game/story/StartAnimCutScene.h"
@@ -21,6 +22,7 @@ void InstallGame() {
   engine::SceneCatalog::Register("MainMenu", BuildMainMenuScene);
   engine::SceneCatalog::Register("StartAnimCut", BuildStartAnimCutScene);
   engine::SceneCatalog::Register("Map", BuildMapScene);
+  engine::SceneCatalog::Register("Shop", BuildShopScene);
   RegisterSeaStoryScenes();
   RegisterBeachStoryScenes();
 }
