@@ -13,7 +13,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/utils/EnumNames.h"
-#include "game/Preference.h"
 
 class ShopClothes : public engine::Component {
  public:

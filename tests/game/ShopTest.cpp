@@ -120,7 +120,7 @@ TEST_F(ShopTest, ACostumeIsPaidAndKeptInOneSaveOnlyFromEnoughCoins) {
     player().Step();
     const int saves = PlayerPrefs::saveCount();
     // A greyed-out price takes no tap.
-    EXPECT_EQ(player().TapObject("Buy Ruvo_costume2"), true);
+    ASSERT_TRUE(player().TapObject("Buy Ruvo_costume2"));
     Tapped();
     EXPECT_EQ(PlayerPrefs::GetInt("Coin"), c.coinsAfter);
     EXPECT_EQ(PlayerPrefs::GetString("clothes:buy:Ruvo"), c.after);
