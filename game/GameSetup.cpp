@@ -9,6 +9,7 @@
 #include "game/map/MapScene.h"
 #include "game/menu/MainMenuScene.h"
 #include "game/scenes/GameScenes.h"
+#include "game/shop/ShopScene.h"
 #include "game/story/BeachStoryScenes.h"
 #include "game/story/SeaStoryScenes.h"
 #include "game/story/StartAnimCutScene.h"
@@ -23,6 +24,7 @@ void InstallGame() {
   engine::SceneCatalog::Register("StartAnimCut", BuildStartAnimCutScene);
   engine::SceneCatalog::Register("Map", BuildMapScene);
   engine::SceneCatalog::Register(kLevelEditorScene, BuildLevelEditorScene);
+  engine::SceneCatalog::Register("Shop", BuildShopScene);
   RegisterSeaStoryScenes();
   RegisterBeachStoryScenes();
 }

@@ -22,6 +22,11 @@ void Preference::SetFloat(float value) const {
   Written();
 }
 
+void Preference::SetString(const std::string& value) const {
+  engine::PlayerPrefs::SetString(key_, value);
+  Written();
+}
+
 void Preference::Written() const {
   if (saved_ == Saved::AtOnce) engine::PlayerPrefs::Save();
 }

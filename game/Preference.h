@@ -25,6 +25,7 @@ class Preference {
   std::string GetString() const;
   void SetInt(int value) const;
   void SetFloat(float value) const;
+  void SetString(const std::string& value) const;
 
  private:
   void Written() const;

@@ -208,7 +208,24 @@ void DrawList::AddWorldThing(WorldThing thing) {
 }
 
 const Picture& DrawList::SkeletonPicture(engine::SkeletonAnimation& skeleton) {
-  if (const engine::TrackEntry* entry = skeleton.state().GetCurrent(0)) {
+  const engine::TrackEntry* entry = skeleton.state().GetCurrent(0);
+  // A costume is a skin with pictures of its own, "<data>_<skin>_<animation>" and
+  // "<data>_<skin>"; a skin without them shows the default look.
+  const std::string& skin = skeleton.skeleton().skinName();
+  if (skin != "default") {
+    scratchName_.assign(skeleton.skeletonDataName);
+    scratchName_ += '_';
+    scratchName_ += skin;
+    const size_t skinned = scratchName_.size();
+    if (entry) {
+      scratchName_ += '_';
+      scratchName_ += entry->animationName();
+      if (const Picture* pose = pictures_.Lookup(scratchName_)) return *pose;
+      scratchName_.resize(skinned);
+    }
+    if (const Picture* look = pictures_.Lookup(scratchName_)) return *look;
+  }
+  if (entry) {
     scratchName_.assign(skeleton.skeletonDataName);
     scratchName_ += '_';
     scratchName_ += entry->animationName();

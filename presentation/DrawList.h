@@ -62,7 +62,8 @@ class DrawList {
   void AddUI(engine::GameObject* go, float alpha, const engine::Transform* viewport, bool clipped,
              engine::Rect clip, float scaleFactor);
   void AddImmediateOverlay();
-  // The picture of a skeleton stand-in: "<data>_<animation on track 0>", else "<data>".
+  // The picture of a skeleton stand-in: "<data>_<animation on track 0>", else "<data>"; a skin
+  // other than the default first tries the same names with "_<skin>" after "<data>".
   const Picture& SkeletonPicture(engine::SkeletonAnimation& skeleton);
 
   PictureCatalog& pictures_;

@@ -488,6 +488,7 @@ def digger(species, p):
     head = {"mole": mole_head, "raccoon": raccoon_head, "cat": cat_head}[species](p, look)
     if p.get("hat"):
         head += captain_hat()
+    head += p.get("headgear", [])
     tilt = p.get("tilt", 0)
     upper.append(group(head, "rotate(%s 70 100)" % fmt(float(tilt))) if tilt else group(head))
     upper += front_arm
@@ -607,9 +608,9 @@ def hippo(p):
         ellipse(152, 300, 30, 13, HIPPO_SHADE),
         ellipse(120, 232, 80, 76, HIPPO),
         ellipse(120, 246, 50, 50, HIPPO_LIGHT, line=False),
-        path("M96 180 L120 194 L96 208 Z", GOLD),
-        path("M144 180 L120 194 L144 208 Z", GOLD),
-        circle(120, 194, 8, GOLD_SHADE),
+        path("M96 180 L120 194 L96 208 Z", p.get("bow", GOLD)),
+        path("M144 180 L120 194 L144 208 Z", p.get("bow", GOLD)),
+        circle(120, 194, 8, p.get("knot", GOLD_SHADE)),
     ]
     for (hx, hy), (sx, sy) in zip(arms, ((60, 206), (180, 206))):
         mx, my = (sx + hx) / 2 + (-10 if hx < sx else 10), (sy + hy) / 2 + 8
@@ -623,7 +624,9 @@ def hippo(p):
         ellipse(120, 96, 70, 58, HIPPO),
         ellipse(120, 144, 88, 48, HIPPO),
         ellipse(120, 150, 70, 30, HIPPO_LIGHT, line=False),
-        # The sailor's cap.
+    ]
+    # The sailor's cap, unless a costume's headgear takes its place.
+    head += p.get("headgear") or [
         path("M82 46 Q84 18 120 16 Q156 18 158 46 Z", WHITE),
         rect(80, 40, 80, 12, DEEP, rx=6),
         circle(120, 30, 7, GOLD),
@@ -2811,6 +2814,154 @@ def write_emblems():
 
 
 # ---------------------------------------------------------------------------------------------
+# The shop: the costumes of the hero and the host in every pose (a costume is a skin: the game
+# draws "<skeleton>_<skin>_<pose>"), the costume cards with their small portraits, the item
+# packs, the price button, the count badge, the coin plate and the not-enough-coins picture.
+
+NAVY, NAVY_SHADE = "#2B3A67", "#1E2A4D"
+ORANGE, ORANGE_SHADE = "#F28C28", "#C96A12"
+
+# Hero costumes: the clothes' colours and what sits on the cap.
+HERO_COSTUMES = {
+    # A sailor: blue clothes, a white band and a red pompom on the cap.
+    "Costume1": ((SEA, DEEP), lambda: [
+        path("M34 40 Q70 30 106 40", "none", stroke=WHITE, stroke_width=7, line=False),
+        circle(70, 14, 7, CROSS)]),
+    # A red explorer with a white star on the cap.
+    "Costume2": ((CROSS, RED_SHADE), lambda: [path(star_d(70, 30, 12, 5), WHITE,
+                                                   stroke_width=2.5)]),
+    # A king: gold clothes and a crown with gems.
+    "Costume3": ((GOLD, GOLD_SHADE), lambda: [
+        path("M42 26 L42 4 L56 14 L70 -2 L84 14 L98 4 L98 26 Z", GOLD),
+        circle(56, 20, 4, CROSS, line=False), circle(70, 18, 4.5, SEA, line=False),
+        circle(84, 20, 4, GREEN, line=False)]),
+    # A party: orange clothes and a striped party hat.
+    "Costume4": ((ORANGE, ORANGE_SHADE), lambda: [
+        path("M50 22 L70 -4 L90 22 Z", SEA),
+        path("M56 14 L84 14 M62 6 L78 6", "none", stroke=WHITE, stroke_width=4, line=False),
+        circle(70, -4, 6, GOLD)]),
+}
+
+# Host costumes: the headgear in place of the sailor's cap, and the bow tie's colours.
+HOST_COSTUMES = {
+    "costume1": (SEA, DEEP, lambda: [
+        path("M82 46 Q84 18 120 16 Q156 18 158 46 Z", WHITE),
+        rect(80, 40, 80, 12, CROSS, rx=6),
+        circle(120, 28, 9, CROSS)]),
+    "costume2": (CROSS, RED_SHADE, lambda: [
+        path("M62 52 Q84 36 120 38 Q156 36 178 52 Q168 4 120 0 Q72 4 62 52 Z", NAVY),
+        path("M66 48 Q120 28 174 48", "none", stroke=GOLD, stroke_width=6, line=False),
+        path(star_d(120, 22, 13, 5.5), GOLD, stroke_width=2.5)]),
+    "costume3": (GREEN, GREEN_SHADE, lambda: [
+        path("M84 48 L84 12 L102 26 L120 2 L138 26 L156 12 L156 48 Z", GOLD),
+        circle(102, 38, 5, CROSS, line=False), circle(120, 34, 6, SEA, line=False),
+        circle(138, 38, 5, GREEN, line=False)]),
+    "costume4": (ORANGE, ORANGE_SHADE, lambda: [
+        path("M94 44 L120 2 L146 44 Z", GREEN),
+        circle(112, 30, 4, WHITE, line=False), circle(128, 22, 4, WHITE, line=False),
+        circle(124, 38, 4, WHITE, line=False),
+        circle(120, 2, 8, GOLD)]),
+}
+
+
+def dressed_hero(costume, pose):
+    """The hero in `pose`, wearing `costume`; the hero's own colours are put back after."""
+    (cloth, shade), headgear = HERO_COSTUMES[costume]
+    kept = dict(HERO)
+    HERO.update(cloth=cloth, cloth_shade=shade)
+    try:
+        return digger("mole", dict(pose, headgear=headgear()))
+    finally:
+        HERO.clear()
+        HERO.update(kept)
+
+
+def dressed_host(costume, pose):
+    bow, knot, headgear = HOST_COSTUMES[costume]
+    return hippo(dict(pose, bow=bow, knot=knot, headgear=headgear()))
+
+
+def write_costumes():
+    global SW
+    # The hero's frame as write_digger draws it, so costumed poses match the plain ones.
+    scale = min(140 / 140.0, 180 / 180.0) * 0.9
+    frame = "translate(%s %s) scale(%s)" % (fmt((140 - 140 * scale) / 2),
+                                             fmt((180 - 180 * scale) / 2), fmt(scale))
+    for costume in HERO_COSTUMES:
+        SW = 4.0 / scale
+        for name, pose in HERO_POSES.items():
+            write("Shop", "Ruvo_%s_%s" % (costume, name), 140, 180,
+                  group(dressed_hero(costume, pose), frame),
+                  "the hero in %s, pose %s" % (costume, name))
+        write("Shop", "Ruvo_" + costume, 140, 180, group(dressed_hero(costume, HERO_POSES["Idle1"]),
+                                                         frame),
+              "the hero in %s, resting pose" % costume)
+        SW = 4.0
+    for costume in HOST_COSTUMES:
+        for name, pose in HOST_POSES.items():
+            write("Shop", "Pumble_%s_%s" % (costume, name), 240, 320,
+                  group(dressed_host(costume, pose)), "the host in %s, pose %s" % (costume, name))
+        write("Shop", "Pumble_" + costume, 240, 320,
+              group(dressed_host(costume, HOST_POSES["Idle1"])),
+              "the host in %s, resting pose" % costume)
+
+
+def shop_portrait(draw, w, h, scale):
+    """A costume card's portrait, 192 x 176: the dressed figure on a round light stage."""
+    body = [ellipse(96, 156, 70, 14, SAND_SHADE, line=False)]
+    body.append(placed((192 - w * scale) / 2.0, 166 - h * scale, scale, lambda: draw))
+    return body
+
+
+def write_shop():
+    write_costumes()
+    hero_pose, host_pose = HERO_POSES["Idle2"], HOST_POSES["Idle5"]
+    for costume in HERO_COSTUMES:
+        lower = costume[0].lower() + costume[1:]
+        write("Shop", "shop_Ruvo_" + lower, 192, 176,
+              group(shop_portrait(dressed_hero(costume, hero_pose), 140, 180, 0.86)),
+              "the shop's card portrait of the hero in " + costume)
+    for costume in HOST_COSTUMES:
+        write("Shop", "shop_Pumble_" + costume, 192, 176,
+              group(shop_portrait(dressed_host(costume, host_pose), 240, 320, 0.5)),
+              "the shop's card portrait of the host in " + costume)
+    write("Shop", "shop_card", 224, 304, group([
+        rect(6, 6, 212, 292, "#8A5A2B", rx=30),
+        rect(16, 16, 192, 272, CREAM, rx=22, line=False),
+        rect(30, 24, 120, 12, WHITE, rx=6, line=False, opacity=0.7),
+    ]), "a costume's card in the shop")
+    write("Shop", "shop_card_wide", 500, 232, group([
+        rect(6, 6, 488, 220, "#8A5A2B", rx=36),
+        rect(16, 16, 468, 200, CREAM, rx=28, line=False),
+        rect(34, 24, 200, 12, WHITE, rx=6, line=False, opacity=0.7),
+    ]), "an item pack's card in the shop")
+    write("Shop", "shop_price", 200, 116, group(plate(200, 116, GOLD, GOLD_SHADE)),
+          "the gold button that shows a price")
+    write("Shop", "shop_badge", 96, 96, group([circle(48, 48, 42, WHITE)]),
+          "the badge that shows how many items are owned")
+    write("Shop", "shop_coin_plate", 440, 180, group([
+        rect(6, 6, 428, 168, "#8A5A2B", rx=60),
+        rect(16, 16, 408, 148, CREAM, rx=52, line=False),
+    ]), "the plate of the shop's coin counter")
+    write("Shop", "shop_no_coins", 260, 220, group([
+        ellipse(130, 196, 96, 16, SAND_SHADE, line=False),
+        circle(130, 110, 76, "#E7E1D4", stroke_dasharray="14 10"),
+        circle(130, 110, 52, "none", stroke=STONE, stroke_width=6, line=False),
+        tube("M68 48 L192 172", 18, CROSS),
+    ]), "the not-enough-coins window's picture: an empty place where a coin should be")
+    write("Shop", "shop_pack_diamond", 208, 192, group([
+        ellipse(104, 172, 80, 14, SAND_SHADE, line=False),
+        placed(104, 92, 1.5, piece_diamond_shovel),
+    ]), "the diamond-shovel pack")
+    write("Shop", "shop_pack_shovels", 208, 192, group([
+        ellipse(104, 172, 80, 14, SAND_SHADE, line=False),
+        shovel(70, 40, 22, length=96, scale=1.0),
+        shovel(104, 30, 0, length=104, scale=1.0),
+        shovel(138, 40, -22, length=96, scale=1.0),
+    ]), "the pack of three shovels")
+
+
+# ---------------------------------------------------------------------------------------------
 
 
 # ---------------------------------------------------------------------------------------------
@@ -2955,6 +3106,7 @@ def main():
     write_emblems()
     write_story()
     write_editor()
+    write_shop()
     print("%d pictures written" % len(written))
 
 

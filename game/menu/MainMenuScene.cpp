@@ -10,6 +10,7 @@
 #include "game/menu/MainMenuController.h"
 #include "game/menu/MainMenuPlayButton.h"
 #include "game/menu/PumbleMainMenu.h"
+#include "game/scenes/GoToSceneButton.h"
 #include "game/scenes/SceneBuilding.h"
 #include "game/scenes/ScenePanels.h"
 
@@ -40,6 +41,12 @@ void BuildMainMenuScene(engine::Scene&) {
   engine::SkeletonAnimation* figure =
       AddCanvasFigure("Pumble", canvas, {0, 0, 0, 0}, {135, 170, 210, 280}, "Pumble");
   figure->gameObject()->AddComponent<PumbleMainMenu>()->Animator = figure;
+
+  // The shop, bottom right, across from the host.
+  AddCanvasImage("Shop", canvas, {1, 0, 1, 0}, {-100, 100, 130, 130}, "btn_Shop")
+      ->gameObject()
+      ->AddComponent<Kelvo::SceneManagement::GoToSceneButton>()
+      ->target = Kelvo::Scenes::Shop;
 
   GameObject::Create("MainMenuController")->AddComponent<MainMenuController>();
   AddSettingsPanel(canvas);

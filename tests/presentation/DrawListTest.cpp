@@ -58,6 +58,8 @@ class DrawListTest : public testing_support::PlayerTest {
     WriteSvg(sprites / "unit.svg", 100, 100);
     WriteSvg(sprites / "Characters" / "Ruvo.svg", 150, 200);
     WriteSvg(sprites / "Characters" / "Ruvo_Idle1.svg", 150, 200);
+    WriteSvg(sprites / "Shop" / "Ruvo_Costume2.svg", 150, 200);
+    WriteSvg(sprites / "Shop" / "Ruvo_Costume2_Idle1.svg", 150, 200);
     pictures_ = std::make_unique<presentation::PictureCatalog>(sprites.string());
     list_ = std::make_unique<presentation::DrawList>(*pictures_);
   }
@@ -218,6 +220,22 @@ TEST_F(DrawListTest, SkeletonsShowThePictureOfTheirAnimationElseTheirOwn) {
     ASSERT_EQ(Build().size(), 1u);
     EXPECT_EQ(list_->items()[0].picture->name, c.picture) << (c.animation ? c.animation : "none");
     ExpectRect(list_->items()[0].rect, {960 - 81, 540 - 108, 162, 216});
+  }
+  // A costume's pictures come first where it has them (the test's pictures hold Costume2's);
+  // a skin without any keeps the default look.
+  struct SkinCase {
+    const char* skin;
+    const char* animation;
+    const char* picture;
+  } skins[] = {{"Costume2", "Idle1", "Ruvo_Costume2_Idle1"},
+               {"Costume2", "RunDig", "Ruvo_Costume2"},
+               {"Costume3", "Idle1", "Ruvo_Idle1"},
+               {"Costume3", "RunDig", "Ruvo"}};
+  for (const SkinCase& c : skins) {
+    skeleton->skeleton().SetSkin(c.skin);
+    skeleton->state().SetAnimation(0, c.animation, true);
+    ASSERT_EQ(Build().size(), 1u);
+    EXPECT_EQ(list_->items()[0].picture->name, c.picture) << c.skin << " " << c.animation;
   }
   skeleton->skeleton().set_flipX(true);
   EXPECT_TRUE(Build()[0].flipX);

@@ -1,0 +1,32 @@
+#include "game/shop/ShopItem.h"
+
+#include "engine/storage/PlayerPrefs.h"
+#include "game/shop/ShopCoins.h"
+
+using engine::PlayerPrefs;
+
+namespace {
+
+void Add(const std::string& key, int count) {
+  PlayerPrefs::SetInt(key, PlayerPrefs::GetInt(key) + count);
+}
+
+}  // namespace
+
+void ShopItem::Buy() {
+  if (BuyForCash) {
+    Add(StringKey, CountProduct);
+    return;
+  }
+  if (ShopCoins::Spend(Price)) Add(StringKey, CountProduct);
+  PlayerPrefs::Save();
+}
+
+void ShopItem::Start() {
+  if (PriceText) PriceText->text = (BuyForCash ? "$" : "") + std::to_string(Price);
+}
+
+void ShopItem::Update() {
+  if (CountItem) CountItem->text = std::to_string(PlayerPrefs::GetInt(StringKey));
+  if (BtnBuy && !BuyForCash) BtnBuy->interactable = ShopCoins::CanPay(Price);
+}
