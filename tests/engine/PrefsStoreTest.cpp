@@ -213,6 +213,7 @@ int RoundOf(const PrefsStore& store, int k) {
 }
 
 TEST_F(PrefsStoreTest, AProcessKilledWhileSavingLeavesTheLastCommittedState) {
+  // The deadline only bounds a stuck child: a loaded machine may take seconds per round.
   // Right after our poll the child is likely waiting on our read lock; the pauses move the
   // kill into different stages of its save.
   for (int pauseMs : {0, 2, 5, 9, 14}) {
@@ -223,7 +224,7 @@ TEST_F(PrefsStoreTest, AProcessKilledWhileSavingLeavesTheLastCommittedState) {
     if (child == 0) SaveRoundsUntilKilled(path_);
 
     int seen = before;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (seen < before + 2 && std::chrono::steady_clock::now() < deadline) {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
       seen = PrefsStore(path_).GetInt("k0");
