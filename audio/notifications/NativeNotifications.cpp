@@ -84,8 +84,8 @@ void Builder::Build() const {
   const auto byte = [](bool on) { return static_cast<int8_t>(on ? 1 : 0); };
   if (!channelName.empty()) CallNative("setNotifyChannelName", {channelName});
   CallNative("initNotificationToTime",
-             {title, message, targetTime, repeatRate, intentInfo, byte(sound),
-              byte(visibleIcon), url, style, backgroundName});
+             {title, message, targetTime, repeatRate, intentInfo, byte(sound), byte(visibleIcon),
+              url, style, backgroundName});
   if (engine::Application::isDebugBuild())
     engine::Log::Debug(fmt::format(
         "Build NativeNotification: {} | {}\nTarget: {} Repeat: {}\nStyle: {} bg: {}\nIcon: {} "

@@ -30,8 +30,10 @@ std::chrono::system_clock::time_point TomorrowAt(int64_t minutes) {
 void NotificationBuilder::Awake() {
   if (!awakeBuild) return;
   DelayedCallHandler::Invoke(
-      this, [indicator = prefsIndicatorName, reminder = info,
-             texts = localizedText] { Schedule(indicator, reminder, texts); },
+      this,
+      [indicator = prefsIndicatorName, reminder = info, texts = localizedText] {
+        Schedule(indicator, reminder, texts);
+      },
       3.0f, false, true);
 }
 

@@ -12,8 +12,6 @@ engine::Playable AudioPlayClip::CreatePlayable(const engine::PlayableGraph& grap
   return AudioPlayAsset::CreatePlayable(graph, owner);
 }
 
-std::string AudioPlayClip::ToString() const {
-  return clip ? "Clip: " + clip->name() : displayName;
-}
+std::string AudioPlayClip::ToString() const { return clip ? "Clip: " + clip->name() : displayName; }
 
 }  // namespace Kelvo::Playables

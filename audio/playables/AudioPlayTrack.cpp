@@ -24,8 +24,9 @@ void AudioPlayTrack::RefreshClip(engine::TimelineClip& timelineClip) {
   if (!timelineClip.asset) return;
   auto* asset = dynamic_cast<AudioPlayAsset*>(timelineClip.asset.get());
   if (!asset) {
-    engine::Log::Error("Audio Track: the engine's own audio clips cannot play on this track; use "
-                       "an audio clip or a named sound here");
+    engine::Log::Error(
+        "Audio Track: the engine's own audio clips cannot play on this track; use "
+        "an audio clip or a named sound here");
     return;
   }
   asset->audio->stream->Group(group)

@@ -7,8 +7,7 @@ namespace Kelvo {
 
 void AddDailyReminder() {
   using Languages::Language;
-  auto* reminder =
-      engine::GameObject::Create("DailyReminder")->AddComponent<NotificationBuilder>();
+  auto* reminder = engine::GameObject::Create("DailyReminder")->AddComponent<NotificationBuilder>();
   // A one-shot reminder, made again at every start, so it always points at the next morning.
   reminder->info.targetTime = 10 * 60;
   reminder->info.channelName = "Reminders";

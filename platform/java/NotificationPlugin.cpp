@@ -18,8 +18,8 @@ engine::ProcessState::Entry reset([] { state = {}; });
 // Java picks a static method by its signature: arguments of other types find no method.
 template <typename T>
 T Arg(const Args& args, size_t index, const char* method) {
-  const bool isNullString = std::is_same_v<T, std::string> &&
-                            std::holds_alternative<std::monostate>(args[index]);
+  const bool isNullString =
+      std::is_same_v<T, std::string> && std::holds_alternative<std::monostate>(args[index]);
   if (!isNullString && !std::holds_alternative<T>(args[index]))
     throw JavaException(std::string("java.lang.NoSuchMethodError: no static method \"") + method +
                         "\" of that signature in class " + NotificationPlugin::kClassName);

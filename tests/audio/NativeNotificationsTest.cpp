@@ -76,16 +76,17 @@ TEST_F(NativeNotificationsTest, TheBuilderHandsItsTenValuesToThePluginAfterItsCh
   note.targetTime = 1700000000000;
   note.Build();
 
-  ASSERT_EQ(PluginCalls(), (std::vector<std::string>{"setNotifyChannelName",
-                                                      "initNotificationToTime"}));
+  ASSERT_EQ(PluginCalls(),
+            (std::vector<std::string>{"setNotifyChannelName", "initNotificationToTime"}));
   const platform::java::Args handed = JavaVm::calls().back().args;
-  EXPECT_EQ(handed, (platform::java::Args{"Ahoy", "Dig!", int64_t{1700000000000},
-                                          int64_t{86400000}, "open:map", int8_t{0}, int8_t{1},
-                                          "https://example.org/", int32_t{2}, "bg_sea"}));
+  EXPECT_EQ(handed, (platform::java::Args{"Ahoy", "Dig!", int64_t{1700000000000}, int64_t{86400000},
+                                          "open:map", int8_t{0}, int8_t{1}, "https://example.org/",
+                                          int32_t{2}, "bg_sea"}));
   ASSERT_EQ(NotificationPlugin::Saved().size(), 1u);
   EXPECT_EQ(NotificationPlugin::Saved()[0].channelName, "Reminders");
-  EXPECT_TRUE(log_.Contains(LogLevel::Debug, "Build NativeNotification: Ahoy | Dig!\nTarget: "
-                                             "1700000000000 Repeat: 86400000\nStyle: 2 bg: bg_sea"));
+  EXPECT_TRUE(log_.Contains(LogLevel::Debug,
+                            "Build NativeNotification: Ahoy | Dig!\nTarget: "
+                            "1700000000000 Repeat: 86400000\nStyle: 2 bg: bg_sea"));
   EXPECT_EQ(NativeNotifications::CallNative<std::string>("getAllSavedNotificationsString", {}),
             "1700000000000 | Ahoy | Dig! | repeat 86400000\n");
 
@@ -145,8 +146,7 @@ TEST_F(NativeNotificationsTest, AMissingPluginOrAFailingCallSwitchesTheBridgeOff
   // A new run finds the plug-in again.
   RestartPlayer();
   EXPECT_TRUE(NativeNotifications::valid_class());
-  EXPECT_EQ(NativeNotifications::CallNative<std::string>("getAllSavedNotificationsString", {}),
-            "");
+  EXPECT_EQ(NativeNotifications::CallNative<std::string>("getAllSavedNotificationsString", {}), "");
 }
 
 TEST_F(NativeNotificationsTest, OffAndroidNothingIsCalled) {

@@ -97,8 +97,8 @@ TEST_F(TimelineAudioTest, AVoiceLineIsPitchedToItsStandardSlotWithinFifteenPerce
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(Languages::LanguageName(c.lang) + " " + c.clip + " in " +
-                 std::to_string(c.standard) + (c.stretch ? "" : ", not stretched") +
-                 " at speed " + std::to_string(c.timeScale));
+                 std::to_string(c.standard) + (c.stretch ? "" : ", not stretched") + " at speed " +
+                 std::to_string(c.timeScale));
     Speak(c.lang);
     engine::TimelineAsset timeline;
     auto line = OpenLine(timeline, c.clip, c.standard, c.stretch, c.timeScale);
