@@ -15,6 +15,7 @@
 #include "engine/ui/TextAnchor.h"
 #include "framework/fade/ServiceFade.h"
 #include "framework/fade/ServiceMessage.h"
+#include "framework/linker/LinkerComponents.h"
 #include "framework/panels/WarningPanel.h"
 #include "framework/panels/WarningPanelTemplate.h"
 #include "framework/scenes/LoadingIndicator.h"
@@ -58,7 +59,7 @@ void BuildFadeScreen(engine::GameObject& root) {
   // Clear as well as hidden, so that the first fade darkens over its whole duration.
   root.AddComponent<engine::CanvasGroup>()->alpha = 0;
   root.AddComponent<engine::Image>()->color = kCoverColor;
-  root.AddComponent<ServiceFade>();
+  root.AddComponent<Linker::ServiceFade>();
 
   engine::GameObject* ring = AddCentred("LoadingIndicator", root, {96, 96}, 30);
   auto* fill = ring->AddComponent<engine::Image>();
@@ -83,7 +84,7 @@ void BuildServiceMessage(engine::GameObject& root) {
   auto* strip = root.AddComponent<engine::Image>();
   strip->color = {0, 0, 0, 0.55f};
   strip->raycastTarget = false;
-  auto* message = root.AddComponent<ServiceMessage>();
+  auto* message = root.AddComponent<Linker::ServiceMessage>();
 
   engine::GameObject* line = engine::GameObject::CreateUI("Message", root.transform());
   RectOf(*line)->Stretch();

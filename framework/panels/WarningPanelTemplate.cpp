@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAnchor.h"
 #include "engine/ui/Toggle.h"
+#include "framework/linker/LinkerComponents.h"
 #include "framework/panels/WarningPanel.h"
 #include "framework/widgets/PointerClickHandler.h"
 
@@ -68,12 +69,12 @@ engine::Button* AddButton(const std::string& name, engine::GameObject& box, floa
 void BuildWarningPanel(engine::GameObject& root) {
   RectOf(root)->Stretch();
   AddImage(root, "")->color = kNightCover;
-  auto* box = root.AddComponent<WarningPanel>();
+  auto* box = root.AddComponent<Linker::WarningPanel>();
 
   engine::GameObject* panel = AddCentred("Panel", root, {0, 0, 600, 360});
   AddImage(*panel, "panel_warning");
   // Taps on the box itself are the box's own, not taps beside it.
-  panel->AddComponent<PointerClickHandler>();
+  panel->AddComponent<Linker::PointerClickHandler>();
   box->panel = RectOf(*panel);
 
   engine::GameObject* title = AddCentred("Title", *panel, {0, 118, 440, 48});

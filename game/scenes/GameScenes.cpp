@@ -8,16 +8,18 @@
 #include "publisher/DrumlinSdk.h"
 #include "game/duel/Game2Scene.h"
 #include "game/result/GameOverScene.h"
+#include "game/scenes/DailyReminder.h"
 
 namespace Kelvo {
 
 namespace {
 
 // The start-up scene holds the publisher bridge and its scene-ad object, which keep themselves
-// across loads and must exist before the first switch.
+// across loads and must exist before the first switch, and the reminder of every start.
 void BuildInitScene(engine::Scene&) {
   engine::GameObject::Create("DrumlinSdk")->AddComponent<DrumlinSdk>();
   engine::GameObject::Create("ADS_Center")->AddComponent<ADS_Center>();
+  AddDailyReminder();
 }
 
 }  // namespace

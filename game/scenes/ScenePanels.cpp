@@ -16,15 +16,8 @@
 #include "engine/ui/TextAnchor.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
-#include "framework/localization/LangButton.h"
-#include "framework/localization/LangToggle.h"
-#include "framework/localization/LanguageTextKey.h"
-#include "framework/localization/SlidingPanel.h"
-#include "framework/panels/DialoguePanel.h"
-#include "framework/panels/QuitMenu.h"
-#include "framework/panels/SettingsPanel.h"
+#include "framework/linker/LinkerComponents.h"
 #include "framework/pause/PauseButton.h"
-#include "framework/pause/PausePanel.h"
 #include "framework/ui/CanvasConstructor.h"
 #include "publisher/DrumlinSdk.h"
 
@@ -84,7 +77,7 @@ void AddLanguagePicker(engine::Transform* parent) {
   // Hidden at the window's left, outside it; shown, one width to the right, inside it.
   GameObject* list = CanvasConstructor::AddObject("LanguageList", window->transform(),
                                                   {0, 0.5f, 0, 0.5f}, {0, 0, 390, 100}, 1, 0.5f);
-  auto* sliding = list->AddComponent<Kelvo::Localization::SlidingPanel>();
+  auto* sliding = list->AddComponent<Kelvo::Linker::SlidingPanel>();
   sliding->slide_direction = {1, 0};
   GameObject* scrollerObject = CanvasConstructor::AddObject("Scroller", list->transform(),
                                                             {0, 0, 1, 1}, {0, 0, 0, 0}, 0.5f, 0.5f);
@@ -108,13 +101,13 @@ void AddLanguagePicker(engine::Transform* parent) {
     mark->raycastTarget = false;
     toggle->graphic = mark;
     toggle->set_group(group);
-    flag->AddComponent<Kelvo::Localization::LangToggle>()->lang = languages[i];
+    flag->AddComponent<Kelvo::Linker::LangToggle>()->lang = languages[i];
   }
 
   GameObject* current = Centred("Language", parent, {-195, -110, 120, 80});
   auto* button = current->AddComponent<engine::Button>();
   button->targetGraphic = AddImage(current, "");
-  auto* flags = current->AddComponent<Kelvo::Localization::LangButton>();
+  auto* flags = current->AddComponent<Kelvo::Linker::LangButton>();
   for (Language lang : languages) flags->lang_array.push_back(Languages::LanguageName(lang));
   engine::Ref<Kelvo::Localization::SlidingPanel> slide(sliding);
   button->onClick.Subscribe([slide] {
@@ -132,7 +125,7 @@ void AddTitle(engine::Transform* panel, const std::string& key, const std::strin
   label->color = kInk;
   label->raycastTarget = false;
   label->text = text;
-  title->AddComponent<Kelvo::Localization::LanguageTextKey>()->text_key = key;
+  title->AddComponent<Kelvo::Linker::LanguageTextKey>()->text_key = key;
 }
 
 // The backdrop and the panel with its title, settings rows and close button, under `root`,
@@ -149,7 +142,7 @@ engine::Button* BuildSettingsPanel(GameObject* root, Kelvo::DialoguePanel* dialo
   GameObject* panel = Centred("Panel", root->transform(), {0, 0, 620, 434});
   AddImage(panel, "panel_settings");
   // Taps on the panel itself are not taps on the backdrop.
-  panel->AddComponent<Kelvo::PointerClickHandler>();
+  panel->AddComponent<Kelvo::Linker::PointerClickHandler>();
   AddTitle(panel->transform(), titleKey, title);
   using Kelvo::Audio::AudioToggle;
   AddAudioToggle("Music", panel->transform(), 0, AudioToggle::Toggles::Music, "toggle_sound");
@@ -180,20 +173,20 @@ void ShowPublisherInterstitial() {
 
 void AddSettingsPanel(engine::Transform* canvas) {
   GameObject* root = engine::GameObject::CreateUI("SettingsPanel", canvas);
-  auto* panel = root->AddComponent<Kelvo::SettingsPanel>();
+  auto* panel = root->AddComponent<Kelvo::Linker::SettingsPanel>();
   engine::Button* close = BuildSettingsPanel(root, panel, "settings_title", "Settings");
-  engine::Ref<Kelvo::SettingsPanel> kept(panel);
+  engine::Ref<Kelvo::Linker::SettingsPanel> kept(panel);
   close->onClick.Subscribe([kept] {
     if (kept) kept->ShowPannel(false, true);
   });
   AddCornerButton("Settings", canvas, "btn_Settings")->onClick.Subscribe([kept] {
-    if (kept) kept->OpenSettingsPannel();
+    if (kept) kept->TogglePannel();
   });
   // The panel lies over the button.
   root->transform()->SetAsLastSibling();
 }
 
-void AddQuitMenu() { GameObject::Create("QuitMenu")->AddComponent<Kelvo::QuitMenu>(); }
+void AddQuitMenu() { GameObject::Create("QuitMenu")->AddComponent<Kelvo::Linker::QuitMenu>(); }
 
 void AddPausePanel(engine::Transform* canvas) {
   engine::Button* pause = AddCornerButton("Pause", canvas, "btn_Pause");
@@ -202,7 +195,7 @@ void AddPausePanel(engine::Transform* canvas) {
   pauseButton->show_interstitial = &ShowPublisherInterstitial;
 
   GameObject* root = engine::GameObject::CreateUI("PausePanel", canvas);
-  auto* panel = root->AddComponent<Kelvo::PausePanel>();
+  auto* panel = root->AddComponent<Kelvo::Linker::PausePanel>();
   engine::Button* resume = BuildSettingsPanel(root, panel, "pause_title", "Pause");
   resume->gameObject()->AddComponent<Kelvo::PauseButton>()->pause = false;
 }

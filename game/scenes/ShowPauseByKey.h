@@ -5,12 +5,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/input/KeyCode.h"
-#include "framework/panels/SettingsPanel.h"
+#include "framework/panels/DialoguePanel.h"
 #include "framework/services/KeyListener.h"
 
 class ShowPauseByKey : public engine::Component {
  public:
-  engine::Ref<Kelvo::SettingsPanel> Panel;
+  // The framework's settings panel, or the game module's, which is a plain dialogue panel.
+  engine::Ref<Kelvo::DialoguePanel> Panel;
 
   void Awake() override;
   void OnEnable() override;

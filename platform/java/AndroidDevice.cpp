@@ -7,6 +7,7 @@
 #include "engine/core/ProcessState.h"
 #include "platform/java/JavaVm.h"
 #include "platform/java/AndroidVibrator.h"
+#include "platform/java/NotificationPlugin.h"
 
 namespace platform::java {
 
@@ -72,6 +73,8 @@ void AndroidDevice::Install() {
   JavaVm::Define(kApplicationInfo);
   // The device's system services.
   AndroidVibrator::Install();
+  // The maker's plug-in, packed with the app.
+  NotificationPlugin::Install();
 }
 
 }  // namespace platform::java

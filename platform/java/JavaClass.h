@@ -20,6 +20,10 @@ class JavaClass {
   R CallStatic(const std::string& method, const A&... args) const {
     return FromValue<R>(InvokeStatic(method, {ToValue(args)...}), method);
   }
+  // The same with the arguments already Java values, giving the result as it came.
+  Value CallStaticValues(const std::string& method, const Args& args) const {
+    return InvokeStatic(method, args);
+  }
   template <typename R>
   R GetStatic(const std::string& field) const {
     return FromValue<R>(StaticField(field), field);

@@ -15,8 +15,8 @@ namespace platform::java {
 
 class JavaObject;
 
-// A Java value: null, boolean, int, String or an object.
-using Value = std::variant<std::monostate, bool, int32_t, std::string, JavaObject>;
+// A Java value: null, boolean, byte, int, long, String or an object.
+using Value = std::variant<std::monostate, bool, int8_t, int32_t, int64_t, std::string, JavaObject>;
 using Args = std::vector<Value>;
 
 class JavaObject {
@@ -28,7 +28,7 @@ class JavaObject {
   // The same Java object.
   bool operator==(const JavaObject&) const = default;
 
-  // An instance method; R is void, bool, int32_t, std::string or JavaObject.
+  // An instance method; R is void, bool, int8_t, int32_t, int64_t, std::string or JavaObject.
   template <typename R = void, typename... A>
   R Call(const std::string& method, const A&... args) const;
   // A static method of the object's class, called through the object.
@@ -61,7 +61,9 @@ struct JavaObject::Instance {
 };
 
 inline Value ToValue(bool v) { return v; }
+inline Value ToValue(int8_t v) { return v; }
 inline Value ToValue(int32_t v) { return v; }
+inline Value ToValue(int64_t v) { return v; }
 inline Value ToValue(const char* v) { return std::string(v); }
 inline Value ToValue(const std::string& v) { return v; }
 inline Value ToValue(const JavaObject& v) { return v; }

@@ -79,6 +79,8 @@ JavaObject JavaVm::New(const std::string& class_name) {
       std::make_shared<JavaObject::Instance>(JavaObject::Instance{class_name, R().next_id++, {}}));
 }
 
+void JavaVm::Remove(const std::string& class_name) { R().classes.erase(class_name); }
+
 void JavaVm::SetField(const JavaObject& object, const std::string& field, Value value) {
   if (object) object.instance_->fields[field] = std::move(value);
 }

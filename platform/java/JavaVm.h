@@ -34,6 +34,8 @@ class JavaVm {
   // own classes (AndroidDevice), which every run starts with.
   static ClassDefinition& Define(const std::string& class_name);
   static JavaObject New(const std::string& class_name);
+  // Test control: the class is gone, as from a build packed without it.
+  static void Remove(const std::string& class_name);
   static void SetField(const JavaObject& object, const std::string& field, Value value);
   // Every method call of this run, in order, also those that failed.
   static const std::vector<CallRecord>& calls();

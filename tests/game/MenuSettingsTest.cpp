@@ -19,7 +19,7 @@
 #include "framework/localization/LanguageTextKey.h"
 #include "framework/localization/Languages.h"
 #include "framework/localization/LocalizationManager.h"
-#include "framework/panels/SettingsPanel.h"
+#include "framework/linker/LinkerComponents.h"
 #include "framework/panels/WarningPanel.h"
 #include "game/GameSetup.h"
 #include "game/scenes/SceneLoader.h"
@@ -64,8 +64,8 @@ class MenuSettingsTest : public testing_support::PlayerTest {
   static bool IsOn(const std::string& toggle) {
     return GameObject::Find(toggle)->GetComponent<engine::Toggle>()->isOn();
   }
-  static Kelvo::SettingsPanel* Panel() {
-    return GameObject::FindObjectOfType<Kelvo::SettingsPanel>();
+  static Kelvo::Linker::SettingsPanel* Panel() {
+    return GameObject::FindObjectOfType<Kelvo::Linker::SettingsPanel>();
   }
   static bool AllGroupsMuted() {
     for (const auto& group : Kelvo::Audio::AudioControllerBase::groups())
