@@ -89,7 +89,9 @@ TEST_F(DigHeroTest, ARunLastsTenSecondsHoweverLongItsPathDigsEveryMarkedCellAndC
       (hero->Animator->skeleton().flipX() ? facedLeft : facedRight) = true;
     }
     EXPECT_EQ(reports, 1);
-    EXPECT_NEAR(player().time().time - start, RuvoController::kRunSeconds, c.frame + 1e-3);
+    EXPECT_GE(player().time().time - start, RuvoController::kRunSeconds - 1e-3);
+    EXPECT_LT(player().time().time - start, RuvoController::kRunSeconds + c.frame - 1e-3)
+        << "ends in the frame that reaches 10 s";
     EXPECT_TRUE(facedLeft && facedRight) << "out rightwards, back leftwards";
     for (const auto& cell : board_->board) EXPECT_TRUE(cell->IsDug()) << cell->Index.x << "," << cell->Index.y;
     EXPECT_FALSE(hero->Col->enabled());
