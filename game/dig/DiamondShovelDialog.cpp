@@ -1,6 +1,7 @@
 #include "game/dig/DiamondShovelDialog.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -60,6 +61,10 @@ DiamondShovelDialog* DiamondShovelDialog::Build(engine::Transform* canvas) {
   dialog->DialogBuy =
       AddPanel("DialogBuy", follower, "dialog_no_diamond", "BuyDiamondShovel", "btn_diamond_buy", buy);
   dialog->Outside = outside->gameObject();
+  GameObject* shield = PlaceObject("DiamondShovelDialogShield", {0, 0, kShieldZ});
+  shield->AddComponent<engine::BoxCollider2D>()->size = {kShieldSize, kShieldSize};
+  shield->SetActive(false);
+  dialog->Shield = shield;
   dialog->Follower = follower;
 
   engine::Ref<DiamondShovelDialog> self(dialog);
@@ -95,6 +100,7 @@ void DiamondShovelDialog::Close() {
   if (open_) open_->gameObject()->SetActive(false);
   open_.reset();
   Outside->SetActive(false);
+  Shield->SetActive(false);
   Follower->gameObject()->SetActive(false);
   DialogImage->gameObject()->SetActive(false);
   DialogBuy->gameObject()->SetActive(false);
@@ -106,6 +112,7 @@ void DiamondShovelDialog::Open(DiamondShovelUseDialog* dialog) {
     if (other && other.get() != dialog) other->gameObject()->SetActive(false);
   open_ = dialog;
   Outside->SetActive(true);
+  Shield->SetActive(true);
   Follower->gameObject()->SetActive(true);
 }
 

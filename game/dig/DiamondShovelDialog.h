@@ -18,9 +18,15 @@ class DiamondShovelDialog : public engine::Component {
   // below one high on it.
   static constexpr float kUpPosY = 110;
   static constexpr float kDownPosY = -110;
+  // In front of everything in the world, and wider than any screen.
+  static constexpr float kShieldZ = -5;
+  static constexpr float kShieldSize = 100;
 
   // Takes every tap outside the panels while they are open.
   engine::Ref<engine::GameObject> Outside;
+  // Lies in front of the board while the panels are open: a tap on the panels or beside them
+  // must not also mark the cell or open the stone under it.
+  engine::Ref<engine::GameObject> Shield;
   // Stands over the open stone and holds the two panels.
   engine::Ref<engine::RectTransform> Follower;
   engine::Ref<engine::RectTransform> DialogImage;

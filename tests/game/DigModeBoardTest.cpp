@@ -2,6 +2,8 @@
 // hero's runs and the cells it covers, and the diamond-shovel panels a stone opens.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/dig/BigBoard.h"
@@ -17,14 +19,10 @@ class DigModeBoardTest : public DigModeTest {
  protected:
   BigBoard* Board() const { return engine::GameObject::FindObjectOfType<BigBoard>(); }
   float BoardY() const { return Board()->transform()->position().y; }
-  // Game seconds since the level's board was laid out.
-  float Since() const { return engine::Time::time() - opened_; }
   void OpenBoardLevel() {
     Open(30);
-    opened_ = engine::Time::time();
     ASSERT_TRUE(Board());
   }
-  void RunTo(float since) { player().RunFor(since - Since()); }
   // A critter may stand on a cell; the first cell of the row that takes the mark.
   bool MarkOneIn(int row) {
     for (int y = 0; y < dig_->Builder->SizeField.y; ++y) {
@@ -34,25 +32,29 @@ class DigModeBoardTest : public DigModeTest {
     }
     return false;
   }
-
-  float opened_ = 0;
 };
 
 TEST_F(DigModeBoardTest, TheHostExplainsTheBoardOnTheFirstBoardLevelOnly) {
+  // The stones and the critters have been explained on earlier levels, so no other first-time
+  // line cuts it.
+  OpenBoardLevel();
+  PlayerPrefs::SetInt("hintsStone", 1);
+  PlayerPrefs::SetInt("hintsInterfere", 1);
+  PlayerPrefs::Save();
   OpenBoardLevel();
   EXPECT_EQ(PlayerPrefs::GetInt("bigBoard"), 0);
-  const float first = SecondsUntil([] { return Speaking("hp - 16"); }, 4);
-  EXPECT_NEAR(first, 2, 0.3f);
+  ASSERT_TRUE(player().RunUntil([] { return Speaking("hp - 16"); }, 4));
+  EXPECT_NEAR(Since(), 2, 0.1f);
   ASSERT_TRUE(player().RunUntil([] { return !Speaking("hp - 16"); }, 10));
   player().Step();
   EXPECT_EQ(PlayerPrefs::GetInt("bigBoard"), 1);
+  PlayerPrefs::Save();
   OpenBoardLevel();
   EXPECT_EQ(SecondsUntil([] { return Speaking("hp - 16"); }, 5), -1);
 }
 
 TEST_F(DigModeBoardTest, TheBoardCoversTheUpperRowsFortySecondsThenOpensForFifty) {
   OpenBoardLevel();
-  player().RunFor(0.5f);
   // Rows 0 to 2 lie under it, row 3 does not.
   for (int y : {0, 5, 11}) {
     EXPECT_TRUE(Cell(0, y)->IsCover());
@@ -92,7 +94,8 @@ TEST_F(DigModeBoardTest, TheBoardNeverStartsDownWhileTheHeroRuns) {
     ASSERT_TRUE(player().RunUntil([&] { return !dig_->IsExcavate; }, 12));
     const float ended = Since();
     EXPECT_NEAR(BoardY(), BigBoard::kOpenY, 0.01f);
-    const float down = SecondsUntil([&] { return BoardY() < BigBoard::kOpenY - 0.01f; }, 10);
+    const float down =
+        SecondsUntil([&] { return std::abs(BoardY() - BigBoard::kOpenY) > 0.001f; }, 10);
     EXPECT_GE(down, 5);
     EXPECT_LE(down, 5.6f);
     EXPECT_GT(ended, 95);

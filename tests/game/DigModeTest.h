@@ -32,6 +32,9 @@ class DigModeTest : public testing_support::PlayerTest {
     Kelvo::SceneManagement::SceneLoaderBase::SetStartScene("Game");
     player().Boot();
     ASSERT_TRUE(player().RunUntil([] { return InScene(Kelvo::Scenes::Game); }, 10));
+    // The level is laid out as the scene starts; the fade still covers it for a moment.
+    opened_ = engine::Time::time();
+    player().RunFor(kFadeSeconds);
     dig_ = GameController::instance;
     ASSERT_TRUE(dig_);
     ASSERT_GT(dig_->Builder->board.size(), 0u);
@@ -64,5 +67,11 @@ class DigModeTest : public testing_support::PlayerTest {
                              40);
   }
 
+  // Game seconds since the level was laid out.
+  float Since() const { return engine::Time::time() - opened_; }
+  void RunTo(float since) { player().RunFor(since - Since()); }
+
+  static constexpr float kFadeSeconds = 1;
   engine::Ref<GameController> dig_;
+  float opened_ = 0;
 };

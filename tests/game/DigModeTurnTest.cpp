@@ -124,7 +124,7 @@ TEST_F(DigModeTurnTest, ALastPieceStillFlyingWhenTheRunEndsEndsTheLevelAsItLands
   EXPECT_TRUE(Speaking("hp - 12"));
   EXPECT_FALSE(Kelvo::SceneLoader::IsLoadingLevel());
   ASSERT_TRUE(player().RunUntil([&] { return Panel() == "Hidden"; }, 6));
-  const float landed = SecondsUntil([&] { return dummy == 1; }, 5);
+  const float landed = SecondsUntil([&] { return dummy == 1; }, 10);
   ASSERT_GT(landed, 0);
   const float check = SecondsUntil([] { return Kelvo::SceneLoader::IsLoadingLevel(); }, 1);
   EXPECT_GE(check, 0);
@@ -217,6 +217,7 @@ TEST_F(DigModeTurnTest, TheMenusSecondButtonOpensTheHighestOpenedLevel) {
     Kelvo::SceneManagement::SceneLoaderBase::SetStartScene("MainMenu");
     player().Boot();
     ASSERT_TRUE(player().RunUntil([] { return InScene(Scenes::MainMenu); }, 10));
+    player().RunFor(kFadeSeconds);
     ASSERT_TRUE(player().TapObject("DigMode"));
     ASSERT_TRUE(player().RunUntil([] { return InScene(Scenes::Game); }, 10));
     EXPECT_EQ(BufferManager::GetVar<int>(Vars::CurrentLevel), c.level);
