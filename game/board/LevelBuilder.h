@@ -17,6 +17,8 @@
 #include "game/levels/LevelEnums.h"
 #include "game/levels/LvlData.h"
 
+class DiamondShovelUseDialog;
+class StoneController;
 class FootprintMasks;
 
 class LevelBuilder : public engine::Component {
@@ -47,6 +49,8 @@ class LevelBuilder : public engine::Component {
   // Template name of the moving board that some levels set; placed at the top level of the
   // scene where its template puts it.
   std::string BigBoard;
+  // The scene's diamond-shovel dialog, which every stone opens when tapped.
+  engine::Ref<DiamondShovelUseDialog> Dialog;
 
   // Reads the level named by the value table's CurrentLevel ("Levels/" + n) and lays out its
   // board; false, with an error line, when the file cannot be read (no board is built). A piece
@@ -79,5 +83,6 @@ class LevelBuilder : public engine::Component {
   void PlaceBigBoard();
   // Whether every cell at `anchor` + each offset is on the board and present.
   bool Fits(Index anchor, const std::vector<Index>& offsets) const;
+  void DressStone(StoneController& stone, TypeStone type) const;
   void Refuse(const char* what, Index at) const;
 };

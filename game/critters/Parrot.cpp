@@ -41,5 +41,5 @@ engine::Vector3 Parrot::Swamp() {
 }
 
 void Parrot::OnTriggerEnter2D(engine::Collider2D* other) {
-  if (auto* cell = other->gameObject()->GetComponent<HoleController>()) cell->Swamp(0);
+  if (auto* cell = other->gameObject()->GetComponent<HoleController>()) cell->Swamp();
 }
