@@ -52,6 +52,8 @@ void BuildBigBoard(GameObject& root, const engine::Ref<DigContext>& context) {
   root.AddComponent<BigBoard>()->Context = context;
   GameObject* picture = PlaceObject("Picture", {0, 0.2f, -0.3f}, root.transform());
   picture->AddComponent<engine::SpriteRenderer>()->sprite = "big_board";
+  // In front of the stones it hides, so a tap on the board opens none of them.
+  picture->AddComponent<engine::BoxCollider2D>()->size = {9, 2.4f};
 }
 
 // The hero's body: a kinematic body to move and a trigger that digs, off until its run.

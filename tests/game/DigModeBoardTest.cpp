@@ -61,9 +61,13 @@ TEST_F(DigModeBoardTest, TheBoardCoversTheUpperRowsFortySecondsThenOpensForFifty
     EXPECT_TRUE(Cell(2, y)->IsCover());
     EXPECT_FALSE(Cell(3, y)->IsCover());
   }
-  // A covered cell takes no mark, an open one does.
+  // A covered cell takes no mark, an open one does; a stone under the board opens nothing.
   Tap(1, 5);
   EXPECT_FALSE(Cell(1, 5)->isMarked);
+  Tap(1, 10);
+  player().Step();
+  auto* dialog = engine::GameObject::FindObjectOfType<DiamondShovelDialog>();
+  EXPECT_FALSE(dialog->Follower->gameObject()->activeInHierarchy());
   RunTo(39.9f);
   EXPECT_NEAR(BoardY(), BigBoard::kCoveringY, 0.01f);
   RunTo(42.5f);
