@@ -199,9 +199,21 @@ bool GameController::CheckGameOver() {
   if (moves < best.GetFloat() || best.GetFloat() == 0) best.SetFloat(static_cast<float>(moves));
   if (DigPrefs::kOpenLevel.GetInt() < level + 1) DigPrefs::kOpenLevel.SetInt(level + 1);
   CancelInvoke();
-  Kelvo::SceneLoader::SwitchToScene(Kelvo::Scenes::GameOver,
-                                    Kelvo::SceneManagement::TransitionMethod::Tween, 0.25f);
+  StartCoroutine(SwitchToGameOver());
   return true;
+}
+
+engine::Routine GameController::SwitchToGameOver() {
+  // A switch already running would refuse this one, and the finished board must not stay: ask
+  // again once it is over.
+  while (true) {
+    if (!Kelvo::SceneManagement::SceneLoaderBase::IsLoadingLevel()) {
+      Kelvo::SceneLoader::SwitchToScene(Kelvo::Scenes::GameOver,
+                                        Kelvo::SceneManagement::TransitionMethod::Tween, 0.25f);
+      if (Kelvo::SceneManagement::SceneLoaderBase::GetTargetSceneName() == "GameOver") co_return;
+    }
+    co_yield engine::WaitForSeconds(kSwitchRetry);
+  }
 }
 
 void GameController::DiamondShovelUsed() {

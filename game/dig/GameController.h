@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -37,6 +38,8 @@ class GameController : public engine::Component, public DigTurn {
   // A flight still going when the level could end is waited out in steps of this.
   static constexpr float kFlightCheck = 0.05f;
   static constexpr int kFirstBudget = 8;
+  // The end's switch to the result screen is asked again this often while another runs.
+  static constexpr float kSwitchRetry = 0.5f;
 
   // This scene's context, which the controller takes while enabled; unless the scene gives
   // one, found on or added to the controller's object when it wakes.
@@ -94,6 +97,7 @@ class GameController : public engine::Component, public DigTurn {
   void Update() override;
 
  private:
+  engine::Routine SwitchToGameOver();
   void SayHintsHP5();
   void SayHintsHP6();
   void SayHintsHP7();

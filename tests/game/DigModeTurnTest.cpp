@@ -159,6 +159,16 @@ TEST_F(DigModeTurnTest, TheEndKeepsTheBestMoveAndNeverLowersTheOpenedLevel) {
   }
 }
 
+TEST_F(DigModeTurnTest, TheEndsSwitchWaitsOutAnotherSwitchInsteadOfGivingUp) {
+  Open(5);
+  // Busy with another switch as the level ends.
+  Kelvo::SceneLoader::SimulateTransition([] {}, false, 1);
+  ASSERT_TRUE(Kelvo::SceneLoader::IsLoadingLevel());
+  dig_->digTreasure = dig_->CountTreasure();
+  ASSERT_TRUE(dig_->CheckGameOver());
+  EXPECT_TRUE(player().RunUntil([] { return InScene(Scenes::GameOver); }, 6));
+}
+
 TEST_F(DigModeTurnTest, UntilEveryTreasureIsUpTheLevelGoesOn) {
   Open(5);
   // The coin and the bonus do not count.
