@@ -169,6 +169,34 @@ TEST_F(DigModeTurnTest, TheEndsSwitchWaitsOutAnotherSwitchInsteadOfGivingUp) {
   EXPECT_TRUE(player().RunUntil([] { return InScene(Scenes::GameOver); }, 6));
 }
 
+TEST_F(DigModeTurnTest, TheWaveWashesAHalfDugPieceBackButKeepsTheHoleOfOneThatCameUp) {
+  Open(5);
+  // Half the knife at (1, 1) and (1, 2), and the coin at (1, 3), which comes up.
+  Tap(1, 1);
+  Tap(1, 3);
+  Tap(0, 0);
+  PressGo();
+  ASSERT_TRUE(player().RunUntil([&] { return !dig_->IsExcavate; }, 12));
+  TreasureController* knife = Cell(1, 1)->Treasure.get();
+  ASSERT_TRUE(knife);
+  EXPECT_EQ(knife->countDigHole, 1);
+  EXPECT_TRUE(Cell(1, 1)->IsDug());
+  EXPECT_TRUE(Cell(1, 3)->extractedTreasure);
+  ASSERT_TRUE(NextTurn());
+  // The washed pictures fade out.
+  player().RunFor(3);
+  EXPECT_EQ(knife->countDigHole, 0);
+  EXPECT_FALSE(Cell(1, 1)->IsDug());
+  EXPECT_FALSE(Cell(0, 0)->IsDug());
+  EXPECT_TRUE(Cell(1, 3)->IsDug());
+  // The knife must be dug whole within one turn.
+  Tap(1, 2);
+  PressGo();
+  ASSERT_TRUE(player().RunUntil([&] { return !dig_->IsExcavate; }, 12));
+  EXPECT_EQ(dig_->digTreasure, 0);
+  EXPECT_EQ(Kelvo::SceneLoader::GetCurrentScene(), Scenes::Game);
+}
+
 TEST_F(DigModeTurnTest, UntilEveryTreasureIsUpTheLevelGoesOn) {
   Open(5);
   // The coin and the bonus do not count.
