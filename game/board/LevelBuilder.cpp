@@ -211,10 +211,10 @@ void LevelBuilder::DressStone(StoneController& stone, TypeStone type) const {
   stone.Dialog = Dialog;
   // The tap area stays square to the board whatever the stone's turn.
   const std::vector<Index> offsets = stone.GetSelectedIndex();
-  const auto [rowLow, rowHigh] = std::minmax_element(
-      offsets.begin(), offsets.end(), [](Index a, Index b) { return a.x < b.x; });
-  const auto [colLow, colHigh] = std::minmax_element(
-      offsets.begin(), offsets.end(), [](Index a, Index b) { return a.y < b.y; });
+  const auto [rowLow, rowHigh] = std::minmax_element(offsets.begin(), offsets.end(),
+                                                     [](Index a, Index b) { return a.x < b.x; });
+  const auto [colLow, colHigh] = std::minmax_element(offsets.begin(), offsets.end(),
+                                                     [](Index a, Index b) { return a.y < b.y; });
   if (auto* tap = stone.GetComponent<engine::BoxCollider2D>()) {
     tap->size = {Offset * static_cast<float>(colHigh->y - colLow->y + 1),
                  Offset * static_cast<float>(rowHigh->x - rowLow->x + 1)};

@@ -72,8 +72,8 @@ class LevelBuilder : public engine::Component {
 
   // Washes the board ring by ring from the cell nearest to `pos` (a world position): ring k,
   // the cells k - 1 steps away in rows or columns (diagonals counting one), is washed after
-  // 0.4 k s of game time. Holes carry the wave on. Returns the seconds until the last ring's
-  // blown sand has ended; 0 on an empty board.
+  // 0.4 k s of game time. Holes carry the wave on but have no sand to wash. Returns the
+  // seconds until the last ring's blown sand has ended; 0 on an empty board.
   float StartWaveSwamp(engine::Vector3 pos);
 
  private:

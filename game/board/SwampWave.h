@@ -13,8 +13,7 @@ namespace SwampWave {
 
 // The board's cell whose world position is nearest to `pos`; on a tie the earlier in `board`.
 // None on an empty board.
-HoleController* Nearest(const std::vector<engine::Ref<HoleController>>& board,
-                        engine::Vector3 pos);
+HoleController* Nearest(const std::vector<engine::Ref<HoleController>>& board, engine::Vector3 pos);
 
 // The rings from `first` outwards, each in the order its cells were reached: from each cell of
 // the ring before, in its order, towards (0, 1), (1, 1), (1, 0), (1, -1), (0, -1), (-1, -1),

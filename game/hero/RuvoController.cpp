@@ -12,6 +12,10 @@
 #include "game/hero/DiggerPose.h"
 #include "game/hero/WardrobePrefs.h"
 
+namespace {
+constexpr float kStepSlack = 1e-4f;
+}  // namespace
+
 void RuvoController::Dig(std::function<void()> onFinish) {
   Animator->state().SetAnimation(0, "RunDig", true);
   const engine::Vector3 p = transform()->position();
@@ -58,8 +62,9 @@ void RuvoController::FixedUpdate() {
 }
 
 void RuvoController::Update() {
-  // Finished here, after the frame's fixed steps, so the last step's contacts still dig.
-  if (running_ && elapsed_ >= kRunSeconds) {
+  // Finished here, after the frame's fixed steps, so the last step's contacts still dig. The
+  // steps' float sum may fall a hair short of the run's time, which must not cost a step more.
+  if (running_ && elapsed_ >= kRunSeconds - kStepSlack) {
     running_ = false;
     run_.Stop();
     FinishDig();

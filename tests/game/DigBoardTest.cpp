@@ -47,8 +47,8 @@ struct Level {
     data.sixeField = size;
     for (int i = 0; i < size.x; ++i)
       for (int j = 0; j < size.y; ++j)
-        data.node.push_back(NodeData(true, false, false, false, {i, j}, Rotation::Up,
-                                     Rotation::Up, TypeTreasure::None, TypeStone::None));
+        data.node.push_back(NodeData(true, false, false, false, {i, j}, Rotation::Up, Rotation::Up,
+                                     TypeTreasure::None, TypeStone::None));
   }
   NodeData& At(Index at) { return data.node[at.x * data.sixeField.y + at.y]; }
   Level& Hole(Index at) {
@@ -119,8 +119,8 @@ TEST_F(DigBoardTest, LaysOutNamedCellsFromTheFilesOriginAndPitchReachingTheTurn)
     HoleController* cell = b->Find(c.at);
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->Index, c.at);
-    EXPECT_EQ(cell->gameObject()->name(), "Hole " + std::to_string(c.at.x) + "," +
-                                              std::to_string(c.at.y));
+    EXPECT_EQ(cell->gameObject()->name(),
+              "Hole " + std::to_string(c.at.x) + "," + std::to_string(c.at.y));
     EXPECT_NEAR((cell->transform()->position() - c.position).magnitude(), 0, 1e-5);
     EXPECT_EQ(cell->Context, turn_->context);
     EXPECT_TRUE(cell->ImageCros && cell->Hole && cell->HoleWithTreasure && cell->SandWind);
@@ -167,9 +167,13 @@ TEST_F(DigBoardTest, AStoneClaimsThePresentCellsAroundItAsItsBorder) {
     std::vector<Stone> stones;
   };
   const Case cases[] = {
-      {"1x1 in the middle", {}, {{{2, 2}, TypeStone::StoneSimple, 4, {{1, 2}, {2, 1}, {2, 3}, {3, 2}}}}},
+      {"1x1 in the middle",
+       {},
+       {{{2, 2}, TypeStone::StoneSimple, 4, {{1, 2}, {2, 1}, {2, 3}, {3, 2}}}}},
       {"1x1 in a corner", {}, {{{0, 0}, TypeStone::Stump1x1, 2, {{0, 1}, {1, 0}}}}},
-      {"1x1 next to a hole", {{2, 3}}, {{{2, 2}, TypeStone::StoneSimple, 3, {{1, 2}, {2, 1}, {3, 2}}}}},
+      {"1x1 next to a hole",
+       {{2, 3}},
+       {{{2, 2}, TypeStone::StoneSimple, 3, {{1, 2}, {2, 1}, {3, 2}}}}},
       {"2x2 in open ground",
        {},
        {{{1, 1},
@@ -209,7 +213,8 @@ TEST_F(DigBoardTest, AStoneClaimsThePresentCellsAroundItAsItsBorder) {
   }
   // Between the two stones of the last case.
   Level level({5, 5});
-  LevelBuilder* b = Built(level.Lay({2, 1}, TypeStone::StoneSimple).Lay({2, 3}, TypeStone::StoneSimple));
+  LevelBuilder* b =
+      Built(level.Lay({2, 1}, TypeStone::StoneSimple).Lay({2, 3}, TypeStone::StoneSimple));
   EXPECT_EQ(b->Find({2, 2})->Stone.size(), 2u) << "a shared border cell lists both stones";
   EXPECT_FALSE(Erred());
 }
@@ -222,16 +227,24 @@ TEST_F(DigBoardTest, APieceOrStoneThatDoesNotFitIsLeftOutAndNotCounted) {
   };
   const Case cases[] = {
       {"a sword reaching off the top",
-       [](Level& l) { l.Bury({0, 0}, TypeTreasure::Sword); },
+       [](Level& l) {
+         l.Bury({0, 0}, TypeTreasure::Sword);
+       },
        "the piece at (0, 0) does not fit"},
       {"a bomb reaching onto a hole",
-       [](Level& l) { l.Hole({1, 2}).Bury({1, 1}, TypeTreasure::Bomb); },
+       [](Level& l) {
+         l.Hole({1, 2}).Bury({1, 1}, TypeTreasure::Bomb);
+       },
        "the piece at (1, 1) does not fit"},
       {"a bomb over the sword",
-       [](Level& l) { l.Bury({1, 0}, TypeTreasure::Sword).Bury({2, 0}, TypeTreasure::Bomb); },
+       [](Level& l) {
+         l.Bury({1, 0}, TypeTreasure::Sword).Bury({2, 0}, TypeTreasure::Bomb);
+       },
        "the piece at (2, 0) does not fit"},
       {"a 2x2 stone reaching off the corner",
-       [](Level& l) { l.Lay({2, 3}, TypeStone::Stone2x2); },
+       [](Level& l) {
+         l.Lay({2, 3}, TypeStone::Stone2x2);
+       },
        "the stone at (2, 3) does not fit"},
   };
   for (const Case& c : cases) {

@@ -89,9 +89,12 @@ TEST_F(DigHeroTest, ARunLastsTenSecondsHoweverLongItsPathDigsEveryMarkedCellAndC
       (hero->Animator->skeleton().flipX() ? facedLeft : facedRight) = true;
     }
     EXPECT_EQ(reports, 1);
-    EXPECT_NEAR(player().time().time - start, RuvoController::kRunSeconds, c.frame + 1e-3);
+    EXPECT_GE(player().time().time - start, RuvoController::kRunSeconds - 1e-3);
+    EXPECT_LT(player().time().time - start, RuvoController::kRunSeconds + c.frame - 1e-3)
+        << "ends in the frame that reaches 10 s";
     EXPECT_TRUE(facedLeft && facedRight) << "out rightwards, back leftwards";
-    for (const auto& cell : board_->board) EXPECT_TRUE(cell->IsDug()) << cell->Index.x << "," << cell->Index.y;
+    for (const auto& cell : board_->board)
+      EXPECT_TRUE(cell->IsDug()) << cell->Index.x << "," << cell->Index.y;
     EXPECT_FALSE(hero->Col->enabled());
     EXPECT_NEAR(hero->transform()->position().magnitude(), 0, 1e-3);
     EXPECT_EQ(Track0(hero), "SitDown");
@@ -128,9 +131,12 @@ TEST_F(DigHeroTest, FacesWhereItMovesSidewaysAtAPaceSetBySidewaysMotion) {
     Vector2 move;
     bool flipped;
     float pace;
-  } moves[] = {{"up", {0, 0.3f}, false, 1},         {"down", {0, -0.6f}, false, 1},
-               {"left", {-0.18f, 0}, true, 2},      {"left and up", {-0.09f, 0.5f}, true, 1},
-               {"up after left", {0, 0.3f}, false, 1}, {"right", {0.045f, 0}, false, 0.5f}};
+  } moves[] = {{"up", {0, 0.3f}, false, 1},
+               {"down", {0, -0.6f}, false, 1},
+               {"left", {-0.18f, 0}, true, 2},
+               {"left and up", {-0.09f, 0.5f}, true, 1},
+               {"up after left", {0, 0.3f}, false, 1},
+               {"right", {0.045f, 0}, false, 0.5f}};
   for (const auto& m : moves) {
     SCOPED_TRACE(m.name);
     hero->transform()->set_position(hero->transform()->position() + Vector3(m.move.x, m.move.y, 0));

@@ -87,7 +87,12 @@ TEST_F(WaveTest, WashesInSquareRingsFromTheCellNearestToItsStart) {
       {"6 x 12 from a corner", {6, 12}, {-3, 2, 0}, {0, 0}, {}, 12},
       {"6 x 12 from the middle", {6, 12}, {5.2f, -2.9f, 0}, {3, 5}, {}, 7},
       {"a tie goes to the earlier cell", {2, 3}, {0.5f, 0, 0}, {0, 0}, {}, 3},
-      {"holes do not slow it", {5, 5}, {0, 0, 0}, {0, 0}, {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}}, 5},
+      {"holes do not slow it",
+       {5, 5},
+       {0, 0, 0},
+       {0, 0},
+       {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}},
+       5},
       {"a cell with no neighbour", {1, 1}, {9, 9, 0}, {0, 0}, {}, 1},
   };
   for (const Case& c : cases) {
