@@ -24,8 +24,7 @@ void BigBoard::Start() {
         [context] {
           const DigTurn* turn = DigContext::RunningIn(context);
           if (PumbleGame* host = turn ? turn->Host() : nullptr)
-            host->SpeakAfterCurrentSpeech(kExplanation,
-                                          [] { DigPrefs::kHeardBigBoard.SetInt(1); });
+            host->SpeakAfterCurrentSpeech(kExplanation, [] { DigPrefs::kHeardBigBoard.SetInt(1); });
         },
         kExplanationDelay);
   }

@@ -26,9 +26,9 @@ engine::Button* AddButton(const std::string& name, engine::Transform* parent, en
 }
 
 // A panel centred on the follower with one button on it.
-RectTransform* AddPanel(const std::string& name, RectTransform* follower,
-                        const std::string& sprite, const std::string& buttonName,
-                        const std::string& buttonSprite, engine::Button*& button) {
+RectTransform* AddPanel(const std::string& name, RectTransform* follower, const std::string& sprite,
+                        const std::string& buttonName, const std::string& buttonSprite,
+                        engine::Button*& button) {
   engine::Image* panel =
       AddCanvasImage(name, follower, {0.5f, 0.5f, 0.5f, 0.5f}, {0, 0, 220, 150}, sprite);
   button = AddButton(buttonName, panel->transform(), {0, -28, 120, 80}, buttonSprite);
@@ -39,8 +39,8 @@ RectTransform* AddPanel(const std::string& name, RectTransform* follower,
 }  // namespace
 
 DiamondShovelDialog* DiamondShovelDialog::Build(engine::Transform* canvas) {
-  GameObject* root =
-      CanvasConstructor::AddObject("DiamondShovelDialog", canvas, kStretch, {0, 0, 0, 0}, 0.5f, 0.5f);
+  GameObject* root = CanvasConstructor::AddObject("DiamondShovelDialog", canvas, kStretch,
+                                                  {0, 0, 0, 0}, 0.5f, 0.5f);
   auto* dialog = root->AddComponent<DiamondShovelDialog>();
 
   // Clear, but it takes the taps that fall beside the panels.
@@ -56,10 +56,10 @@ DiamondShovelDialog* DiamondShovelDialog::Build(engine::Transform* canvas) {
 
   engine::Button* use = nullptr;
   engine::Button* buy = nullptr;
-  dialog->DialogImage =
-      AddPanel("DialogImage", follower, "dialog_diamond", "UseDiamondShovel", "btn_diamond_use", use);
-  dialog->DialogBuy =
-      AddPanel("DialogBuy", follower, "dialog_no_diamond", "BuyDiamondShovel", "btn_diamond_buy", buy);
+  dialog->DialogImage = AddPanel("DialogImage", follower, "dialog_diamond", "UseDiamondShovel",
+                                 "btn_diamond_use", use);
+  dialog->DialogBuy = AddPanel("DialogBuy", follower, "dialog_no_diamond", "BuyDiamondShovel",
+                               "btn_diamond_buy", buy);
   dialog->Outside = outside->gameObject();
   GameObject* shield = PlaceObject("DiamondShovelDialogShield", {0, 0, kShieldZ});
   shield->AddComponent<engine::BoxCollider2D>()->size = {kShieldSize, kShieldSize};

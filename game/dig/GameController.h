@@ -71,7 +71,6 @@ class GameController : public engine::Component, public DigTurn {
   int CountTreasure() const;
 
   int ShovelCount() const override { return shovelCount_; }
-  void set_ShovelCount(int count) { shovelCount_ = count; }
   int DiamondShovelCount() const override;
 
   void Use1Shovel() override;

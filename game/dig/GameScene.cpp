@@ -76,7 +76,7 @@ Parrot* AddParrot() {
   auto* body = go->AddComponent<engine::CircleCollider2D>();
   body->radius = 0.4f;
   body->isTrigger = true;
-  const Vector3 loop[] = {{4, 3.2f, -0.6f}, {-1, 2.2f, -0.6f}, {-5, 1, -0.6f},
+  const Vector3 loop[] = {{4, 3.2f, -0.6f},   {-1, 2.2f, -0.6f}, {-5, 1, -0.6f},
                           {-3, -2.6f, -0.6f}, {2, -1.5f, -0.6f}, {5, 0.5f, -0.6f}};
   int n = 0;
   for (const Vector3& at : loop)
@@ -131,9 +131,8 @@ void BuildGameScene(engine::Scene&) {
   // Everything below reaches the running dig mode through the scene's context alone.
   auto* context = GameObject::Create("DigContext")->AddComponent<DigContext>();
   const engine::Ref<DigContext> sceneContext(context);
-  engine::Resources::RegisterTemplate(kBigBoardTemplate, [sceneContext](GameObject& root) {
-    BuildBigBoard(root, sceneContext);
-  });
+  engine::Resources::RegisterTemplate(
+      kBigBoardTemplate, [sceneContext](GameObject& root) { BuildBigBoard(root, sceneContext); });
   AddEventSystem();
 
   auto* builder = PlaceObject("Board", {0, 0, 0})->AddComponent<LevelBuilder>();

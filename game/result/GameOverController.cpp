@@ -49,8 +49,8 @@ void GameOverController::Start() {
   TransformToPositionRuve(posRuve);
   TransformToPositionPirate(posPirate);
   ScoreText->text = std::to_string(BufferManager::GetVar<int>(Vars::Scores));
-  RestartButton->target = DigModeResult::Take() ? Kelvo::Scenes::Game
-                           : BufferManager::GetVar<int>(Vars::TypeGame) == 2 ? Kelvo::Scenes::Game2
+  RestartButton->target = DigModeResult::Take()                             ? Kelvo::Scenes::Game
+                          : BufferManager::GetVar<int>(Vars::TypeGame) == 2 ? Kelvo::Scenes::Game2
                                                                             : Kelvo::Scenes::Game3;
   switch (BufferManager::GetVar<int>(Vars::WinStatus)) {
     case 1:

@@ -375,8 +375,8 @@ namespace {
 
 // A whole dig level played by the child's taps from a kept script, over several turns with the
 // wave between them, until every treasure is up and the result screen opens: a level of plain
-// sand and stones, and the moving board's level with its critters. The opened level goes on
-// to the next one, and a dig-mode result restarts into the dig mode.
+// sand and stones, and the moving board's level with its critters. The highest level opened
+// becomes the next one, and the level's turns are kept as its best.
 TEST(ExecutableTest, ADigLevelPlayedByTapsEndsOnTheResultScreen) {
   struct Case {
     const char* script;
@@ -387,11 +387,11 @@ TEST(ExecutableTest, ADigLevelPlayedByTapsEndsOnTheResultScreen) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
     testing_support::TempFolder data;
-    GameRun run = RunGame("--headless --seed 1 --start-scene Game --set CurrentLevel=" +
-                              std::to_string(c.level) + " --seconds " + c.seconds + " --script " +
-                              std::string(TD_E2E_SCRIPTS) + "/" + c.script + " --data-dir " +
-                              data.path().string(),
-                          120s);
+    GameRun run = RunGame(
+        "--headless --seed 1 --start-scene Game --set CurrentLevel=" + std::to_string(c.level) +
+            " --seconds " + c.seconds + " --script " + std::string(TD_E2E_SCRIPTS) + "/" +
+            c.script + " --data-dir " + data.path().string(),
+        120s);
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(Scenes(run.out), "InitScene Game GameOver ") << run.out;
     // Every tap found its cell or Go: none came after the level had ended.

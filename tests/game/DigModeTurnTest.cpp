@@ -8,9 +8,9 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
 #include "game/hero/RuvoController.h"
-#include "game/result/GameOverController.h"
 #include "game/pieces/TreasureController.h"
 #include "game/props/UpPanel.h"
+#include "game/result/GameOverController.h"
 #include "tests/game/DigModeTest.h"
 
 using engine::PlayerPrefs;
@@ -139,8 +139,7 @@ TEST_F(DigModeTurnTest, TheEndKeepsTheBestMoveAndNeverLowersTheOpenedLevel) {
     float best;
     int opened;
   };
-  const Case cases[] = {
-      {5, 3, 7, 5, 6}, {5, 9, 4, 4, 9}, {0, 0, 9, 9, 6}, {3, 6, 2, 2, 6}};
+  const Case cases[] = {{5, 3, 7, 5, 6}, {5, 9, 4, 4, 9}, {0, 0, 9, 9, 6}, {3, 6, 2, 2, 6}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.moves);
     Open(5);
