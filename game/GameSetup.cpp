@@ -4,6 +4,7 @@
 #include "engine/core/SceneCatalog.h"
 #include "framework/FrameworkStartup.h"
 #include "framework/FrameworkTemplates.h"
+#include "game/dig/GameScene.h"
 #include "game/duel/Game3Scene.h"
 #include "game/editor/LevelEditorScene.h"
 #include "game/map/MapScene.h"
@@ -19,6 +20,7 @@ void InstallGame() {
   Kelvo::ADS::RegisterAdsStartup();
   Kelvo::RegisterFrameworkTemplates();
   Kelvo::RegisterGameScenes();
+  engine::SceneCatalog::Register("Game", BuildGameScene);
   engine::SceneCatalog::Register("Game3", BuildGame3Scene);
   engine::SceneCatalog::Register("MainMenu", BuildMainMenuScene);
   engine::SceneCatalog::Register("StartAnimCut", BuildStartAnimCutScene);

@@ -3080,6 +3080,84 @@ def write_editor():
           "the strip behind the level editor's status line")
 
 
+# ---------------------------------------------------------------------------------------------
+# The dig mode ("Game"): its top panel and counters, the moving board, the diamond shovel and
+# the panels a stone opens, and the menu's way in.
+
+DIAMOND, DIAMOND_SHADE = "#7FE3F0", "#38B6C9"
+CREAM_PLANK, PLANK, PLANK_SHADE = "#D9A05B", "#B5793B", "#8A5A2B"
+
+
+def diamond_shovel(x, y, angle, scale):
+    return [shovel(x, y, angle, length=40, handle=WOOD, blade=DIAMOND, scale=scale),
+            path(sparkle_d(x + 18 * scale, y + 34 * scale, 9 * scale), WHITE,
+                 stroke_width=2 * scale)]
+
+
+def dig_up_panel(w, h):
+    """The counters' plate: four light fields in a row on a wooden board."""
+    out = [rect(4, 4, w - 8, h - 8, PLANK_SHADE, rx=30),
+           rect(12, 10, w - 24, h - 22, PLANK, rx=24, line=False)]
+    for i in range(4):
+        x = 30 + i * (w - 60) / 4.0
+        out.append(rect(x + 6, 18, (w - 60) / 4.0 - 12, h - 38, CREAM, rx=18, line=False,
+                        opacity=0.9))
+    return out
+
+
+def big_board(w, h):
+    """A raft of planks lashed with rope, lying over part of the field."""
+    out = [rect(6, 8, w - 12, h - 16, PLANK_SHADE, rx=26)]
+    planks = 6
+    ph = (h - 40) / float(planks)
+    for i in range(planks):
+        y = 20 + i * ph
+        out.append(rect(18, y, w - 36, ph - 6, CREAM_PLANK if i % 2 else PLANK, rx=10))
+        out.append(path(pd("M%s %s Q%s %s %s %s", 60 + 97 * i, y + ph * 0.5, 80 + 97 * i,
+                           y + ph * 0.3, 120 + 97 * i, y + ph * 0.5), "none",
+                        stroke=PLANK_SHADE, stroke_width=3, line=False))
+    for x in (70, w / 2.0, w - 70):
+        out.append(rect(x - 12, 10, 24, h - 20, "#E8D3A2", rx=8))
+        out.append(path(pd("M%s %s L%s %s", x - 12, 40, x + 12, 56), "none",
+                        stroke="#B89B5E", stroke_width=4, line=False))
+    return out
+
+
+def dialog_panel(w, h, owned):
+    """The panel beside a stone: a diamond shovel over the stone it breaks, greyed and crossed
+    out when none is owned, above a light field where its button sits."""
+    out = [rect(6, 6, w - 12, h - 12, PLANK_SHADE, rx=26),
+           rect(14, 12, w - 28, h - 28, CREAM, rx=20, line=False)]
+    out += [ellipse(w / 2.0 + 34, 44, 26, 18, STONE if owned else GREY)]
+    out += diamond_shovel(w / 2.0 - 20, 14, -40, 0.7)
+    if not owned:
+        out.append(rect(14, 12, w - 28, 62, WHITE, rx=20, line=False, opacity=0.55))
+        out.append(tube(pd("M%s 20 L%s 64 M%s 20 L%s 64", w / 2.0 - 30, w / 2.0 + 30,
+                           w / 2.0 + 30, w / 2.0 - 30), 8, CROSS))
+    return out
+
+
+def write_dig_mode():
+    write("Dig", "dig_up_panel", 680, 96, group(dig_up_panel(680, 96)),
+          "the dig mode's top panel, four fields for its counters")
+    write("Dig", "dig_treasure", 64, 64, group(chest(8, 14, 48, 40, "open")),
+          "the treasure counter's icon")
+    write("Dig", "diamond_shovel", 64, 64, group(diamond_shovel(40, 8, 36, 0.72)),
+          "the diamond shovel counter's icon")
+    write("Dig", "big_board", 900, 240, group(big_board(900, 240)),
+          "the moving board over part of the dig field")
+    write("Dig", "dialog_diamond", 220, 150, group(dialog_panel(220, 150, True)),
+          "the panel offering a diamond shovel for a stone")
+    write("Dig", "dialog_no_diamond", 220, 150, group(dialog_panel(220, 150, False)),
+          "the panel showing that no diamond shovel is owned")
+    write("Dig", "btn_diamond_use", 120, 80, group(button(120, 80, GREEN, GREEN_SHADE, icon_check)),
+          "the button that smashes the stone")
+    write("Dig", "btn_diamond_buy", 120, 80, group(button(120, 80, SEA, DEEP, icon_check)),
+          "the button that closes the no-diamond panel")
+    write("Dig", "btn_DigMode", 200, 130, group(button(200, 130, GOLD, GOLD_SHADE, icon_shovel)),
+          "the main menu's button into the dig mode")
+
+
 def main():
     write_digger("Ruvo", "mole", HERO_POSES, "Idle1", (140, 180), "the hero digger, a mole")
     write_digger("Pirate", "raccoon", PIRATE_POSES, "Idle1", (140, 180),
@@ -3107,6 +3185,7 @@ def main():
     write_story()
     write_editor()
     write_shop()
+    write_dig_mode()
     print("%d pictures written" % len(written))
 
 

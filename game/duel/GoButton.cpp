@@ -1,6 +1,7 @@
 #include "game/duel/GoButton.h"
 
 #include "engine/tween/Tweens.h"
+#include "game/dig/GameController.h"
 
 using namespace engine;
 
@@ -15,4 +16,8 @@ void GoButton::Start() {
 
 void GoButton::ShakeBtn() {
   if (btn && btn->IsInteractable()) Tweens::ShakePosition(transform(), 2, 10, 10, 90, false);
+}
+
+void GoButton::Dig() {
+  if (auto* dig = dynamic_cast<GameController*>(DigContext::RunningIn(Context))) dig->Dig();
 }

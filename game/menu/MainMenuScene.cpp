@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/menu/MainMenuController.h"
+#include "game/menu/MainMenuDigButton.h"
 #include "game/menu/MainMenuPlayButton.h"
 #include "game/menu/PumbleMainMenu.h"
 #include "game/scenes/GoToSceneButton.h"
@@ -34,6 +35,17 @@ void BuildMainMenuScene(engine::Scene&) {
   engine::Ref<MainMenuPlayButton> target(play);
   button->onClick.Subscribe([target] {
     if (target) target->Click();
+  });
+
+  // Beside it, the way into the dig mode.
+  engine::Image* digImage =
+      AddCanvasImage("DigMode", canvas, {0.5f, 0, 0.5f, 0}, {290, 150, 200, 130}, "btn_DigMode");
+  auto* dig = digImage->gameObject()->AddComponent<MainMenuDigButton>();
+  auto* digButton = digImage->gameObject()->AddComponent<engine::Button>();
+  digButton->targetGraphic = digImage;
+  engine::Ref<MainMenuDigButton> digTarget(dig);
+  digButton->onClick.Subscribe([digTarget] {
+    if (digTarget) digTarget->Click();
   });
 
   // The menu has no camera: the host stands on the canvas, bottom left, beside the play button

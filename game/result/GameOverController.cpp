@@ -17,6 +17,7 @@
 #include "framework/scenes/Scenes.h"
 #include "framework/services/DelayedCallHandler.h"
 #include "game/duel/DuelPrefs.h"
+#include "game/result/DigModeResult.h"
 #include "game/result/ResultPrefs.h"
 #include "publisher/DrumlinSdk.h"
 
@@ -48,8 +49,9 @@ void GameOverController::Start() {
   TransformToPositionRuve(posRuve);
   TransformToPositionPirate(posPirate);
   ScoreText->text = std::to_string(BufferManager::GetVar<int>(Vars::Scores));
-  RestartButton->target =
-      BufferManager::GetVar<int>(Vars::TypeGame) == 2 ? Kelvo::Scenes::Game2 : Kelvo::Scenes::Game3;
+  RestartButton->target = DigModeResult::Take()                             ? Kelvo::Scenes::Game
+                          : BufferManager::GetVar<int>(Vars::TypeGame) == 2 ? Kelvo::Scenes::Game2
+                                                                            : Kelvo::Scenes::Game3;
   switch (BufferManager::GetVar<int>(Vars::WinStatus)) {
     case 1:
       BufferManager::SetVar(Vars::VictoriesCount,

@@ -371,3 +371,37 @@ TEST(ExecutableTest, TheChildsRoadWinsTheBeachDuelSailsOnAndPlaysTheSeaDuel) {
 }
 
 }  // namespace
+
+namespace {
+
+// A whole dig level played by the child's taps from a kept script, over several turns with the
+// wave between them, until every treasure is up and the result screen opens: a level of plain
+// sand and stones, and the moving board's level with its critters. The highest level opened
+// becomes the next one, and the level's turns are kept as its best.
+TEST(ExecutableTest, ADigLevelPlayedByTapsEndsOnTheResultScreen) {
+  struct Case {
+    const char* script;
+    int level;
+    const char* seconds;
+  };
+  const Case cases[] = {{"dig_level_11.txt", 11, "75"}, {"dig_level_30.txt", 30, "215"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    testing_support::TempFolder data;
+    GameRun run = RunGame(
+        "--headless --seed 1 --start-scene Game --set CurrentLevel=" + std::to_string(c.level) +
+            " --seconds " + c.seconds + " --script " + std::string(TD_E2E_SCRIPTS) + "/" +
+            c.script + " --data-dir " + data.path().string(),
+        120s);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(Scenes(run.out), "InitScene Game GameOver ") << run.out;
+    // Every tap found its cell or Go: none came after the level had ended.
+    EXPECT_EQ(run.err.find("script:"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("error"), std::string::npos) << run.err;
+    const engine::PrefsStore store((data.path() / "data" / "prefs.sqlite").string());
+    EXPECT_EQ(store.GetInt("openLvl"), c.level + 1);
+    EXPECT_GE(store.GetFloat("bestMove" + std::to_string(c.level)), 3);
+  }
+}
+
+}  // namespace
