@@ -212,24 +212,15 @@ class DuelBoard : public DuelBoardBase {
   // A child of the board where its template puts it, drawn at the board's pitch, reaching the
   // scene's turn through the board's context.
   void PlaceCritter(InterfereType type) {
-    const auto index = static_cast<size_t>(type);
-    engine::GameObject* go = index < PrefabsInterfere.size()
-                                 ? engine::Resources::Instantiate(PrefabsInterfere[index])
-                                 : nullptr;
-    auto* critter = go ? go->GetComponent<FieldCritter>() : nullptr;
-    if (!critter) {
-      engine::Log::Error(fmt::format("DuelBoard: level {}: no critter template for critter {}",
-                                     Level, static_cast<int>(type)));
-      if (go) engine::Object::Destroy(go);
-      return;
-    }
-    go->transform()->SetParent(transform(), true);
-    go->transform()->localScale = {Offset, Offset, 1};
+    FieldCritter* critter =
+        CritterTemplates::Place(PrefabsInterfere, type, transform(), Offset, "DuelBoard", Level);
+    if (!critter) return;
     critter->DuelTurnContext = Context;
     // Where cells take no critters (the sea's boxes), a critter walks by without touching
     // anything, and its body must not catch the taps meant for the boxes below it.
     if constexpr (!requires(Cell & cell) { cell.TackePlaceInterfere(); })
-      for (auto* body : go->GetComponents<engine::Collider2D>()) body->set_enabled(false);
+      for (auto* body : critter->gameObject()->GetComponents<engine::Collider2D>())
+        body->set_enabled(false);
     Critters.push_back(critter);
   }
 

@@ -226,19 +226,9 @@ void LevelBuilder::DressStone(StoneController& stone, TypeStone type) const {
 // A child of the board where its template puts it, drawn at the board's pitch, reaching the
 // scene's turn through the board's context.
 void LevelBuilder::PlaceCritter(InterfereType type) {
-  const auto index = static_cast<size_t>(type);
-  engine::GameObject* go = index < PrefabsInterfere.size()
-                               ? engine::Resources::Instantiate(PrefabsInterfere[index])
-                               : nullptr;
-  auto* critter = go ? go->GetComponent<FieldCritter>() : nullptr;
-  if (!critter) {
-    engine::Log::Error(fmt::format("LevelBuilder: level {}: no critter template for critter {}",
-                                   Level, static_cast<int>(type)));
-    if (go) engine::Object::Destroy(go);
-    return;
-  }
-  go->transform()->SetParent(transform(), true);
-  go->transform()->localScale = {Offset, Offset, 1};
+  FieldCritter* critter =
+      CritterTemplates::Place(PrefabsInterfere, type, transform(), Offset, "LevelBuilder", Level);
+  if (!critter) return;
   critter->DigTurnContext = Context;
   Critters.push_back(critter);
 }

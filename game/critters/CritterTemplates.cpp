@@ -1,6 +1,10 @@
 #include "game/critters/CritterTemplates.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -48,4 +52,22 @@ void BuildTortoise(engine::GameObject& root) {
 void CritterTemplates::Register() {
   engine::Resources::RegisterTemplate(kCrab, BuildCrab);
   engine::Resources::RegisterTemplate(kTortoise, BuildTortoise);
+}
+
+FieldCritter* CritterTemplates::Place(const std::vector<std::string>& templates,
+                                      InterfereType type, engine::Transform* board, float pitch,
+                                      std::string_view boardName, int level) {
+  const auto index = static_cast<size_t>(type);
+  engine::GameObject* go =
+      index < templates.size() ? engine::Resources::Instantiate(templates[index]) : nullptr;
+  auto* critter = go ? go->GetComponent<FieldCritter>() : nullptr;
+  if (!critter) {
+    engine::Log::Error(fmt::format("{}: level {}: no critter template for critter {}", boardName,
+                                   level, static_cast<int>(type)));
+    if (go) engine::Object::Destroy(go);
+    return nullptr;
+  }
+  go->transform()->SetParent(board, true);
+  go->transform()->localScale = {pitch, pitch, 1};
+  return critter;
 }

@@ -29,97 +29,19 @@
 #include "framework/buffer/BufferManager.h"
 #include "game/GameSetup.h"
 #include "game/story/CutScenesRandomizer.h"
+#include "tests/e2e/GameRun.h"
 #include "tests/support/PlayerTest.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-
-struct GameRun {
-  int exitCode;  // -1 when the run did not exit by itself
-  std::string out;
-  std::string err;
-};
-
-// Sends `signal` to the run once its standard output shows `marker`.
-struct Stop {
-  std::string marker;
-  int signal = SIGTERM;
-};
-
-// Runs the game with `args` (split at blanks; the test folders have none) and collects both
-// its outputs. A run still going after `limit` is killed, so no fault can hang the suite.
-GameRun RunGame(const std::string& args, std::chrono::seconds limit = 60s,
-                const std::optional<Stop>& stop = std::nullopt) {
-  const char* exe = std::getenv("TD_EXECUTABLE");
-  EXPECT_NE(exe, nullptr) << "TD_EXECUTABLE names the built game";
-  if (!exe) return {-1, "", ""};
-  std::vector<std::string> words{exe};
-  std::istringstream split(args);
-  for (std::string word; split >> word;) words.push_back(word);
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
-
-  int out[2], err[2];
-  if (pipe(out) != 0 || pipe(err) != 0) return {-1, "", "no pipe"};
-  const pid_t pid = fork();
-  if (pid == 0) {
-    dup2(out[1], STDOUT_FILENO);
-    dup2(err[1], STDERR_FILENO);
-    for (int fd : {out[0], out[1], err[0], err[1]}) close(fd);
-    execv(exe, argv.data());
-    _exit(127);
-  }
-  close(out[1]);
-  close(err[1]);
-  GameRun run{-1, "", ""};
-  pollfd fds[] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
-  std::string* texts[] = {&run.out, &run.err};
-  bool signalled = false, killed = false;
-  const auto deadline = std::chrono::steady_clock::now() + limit;
-  while (fds[0].fd >= 0 || fds[1].fd >= 0) {
-    if (std::chrono::steady_clock::now() >= deadline) {
-      kill(pid, SIGKILL);
-      killed = true;
-      break;
-    }
-    if (poll(fds, 2, 100) <= 0) continue;
-    for (int i = 0; i < 2; ++i) {
-      if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP))) continue;
-      std::array<char, 4096> buffer;
-      const ssize_t n = read(fds[i].fd, buffer.data(), buffer.size());
-      if (n <= 0) {
-        close(fds[i].fd);
-        fds[i].fd = -1;
-        continue;
-      }
-      texts[i]->append(buffer.data(), static_cast<size_t>(n));
-    }
-    if (stop && !signalled && run.out.find(stop->marker) != std::string::npos) {
-      kill(pid, stop->signal);
-      signalled = true;
-    }
-  }
-  for (const pollfd& fd : fds)
-    if (fd.fd >= 0) close(fd.fd);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  if (!killed && WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
-  return run;
-}
+using e2e::GameRun;
+using e2e::RunGame;
+using e2e::Scenes;
+using e2e::Stop;
 
 int StoredCoins(const testing_support::TempFolder& data) {
   return engine::PrefsStore((data.path() / "data" / "prefs.sqlite").string()).GetInt("Coin");
-}
-
-// The `scene:` lines of a run's output, joined by blanks; log lines come between them.
-std::string Scenes(const std::string& output) {
-  std::string scenes;
-  std::istringstream lines(output);
-  for (std::string line; std::getline(lines, line);)
-    if (line.starts_with("scene: ")) scenes += line.substr(7) + " ";
-  return scenes;
 }
 
 size_t Lines(const std::string& output) {

@@ -2,13 +2,9 @@
 // costume for the hero and one for the host bought and put on, a pack bought, a costume refused
 // for too few coins; all of it there after a restart, and both costumes worn in the next duel.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <sstream>
 #include <string>
 
 #include "app/PlayerOptions.h"
@@ -20,49 +16,23 @@
 #include "game/hero/RuvoController2.h"
 #include "game/host/PumbleGame.h"
 #include "game/scenes/SceneLoader.h"
+#include "tests/e2e/GameRun.h"
 #include "tests/support/PlayerTest.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct GameRun {
-  int exitCode;
-  std::string out;
-  std::string err;
-};
-
-std::string Read(const fs::path& file) {
-  std::ifstream in(file);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-// The `scene:` lines of a run's output, joined by blanks.
-std::string Scenes(const std::string& output) {
-  std::string scenes;
-  std::istringstream lines(output);
-  for (std::string line; std::getline(lines, line);)
-    if (line.starts_with("scene: ")) scenes += line.substr(7) + " ";
-  return scenes;
-}
+using e2e::GameRun;
+using e2e::Scenes;
 
 class ShopRunTest : public testing_support::PlayerTest {
  protected:
   // The executable, headless on this test's data folder, with `script` as its input.
   GameRun RunGame(const std::string& options, const std::string& script) {
-    const char* exe = std::getenv("TD_EXECUTABLE");
-    EXPECT_NE(exe, nullptr) << "TD_EXECUTABLE names the built game";
-    if (!exe) return {-1, "", ""};
     const fs::path folder = game_.path();
     std::ofstream(folder / "script.txt") << script;
-    // The folders are the test's own, without blanks; `timeout` bounds a hung run.
-    const std::string command = "timeout 60 " + std::string(exe) + " --headless --data-dir " +
-                                folder.string() + " --script " + (folder / "script.txt").string() +
-                                " " + options + " >" + (folder / "out.txt").string() + " 2>" +
-                                (folder / "err.txt").string();
-    const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Read(folder / "out.txt"),
-            Read(folder / "err.txt")};
+    return e2e::RunGame("--headless --data-dir " + folder.string() + " --script " +
+                        (folder / "script.txt").string() + " " + options);
   }
   engine::PrefsStore Store() {
     return engine::PrefsStore((game_.path() / "data" / "prefs.sqlite").string());

@@ -17,16 +17,8 @@
 namespace {
 
 using Kelvo::Scenes;
+using testing_support::CountNear;
 using testing_support::HasDisplay;
-
-// Pixels within a few steps of `rgb` in each channel.
-int CountNear(const std::vector<uint8_t>& px, uint32_t rgb) {
-  const int r = rgb >> 16 & 0xFF, g = rgb >> 8 & 0xFF, b = rgb & 0xFF;
-  int n = 0;
-  for (size_t i = 0; i + 3 < px.size(); i += 4)
-    n += std::abs(px[i] - r) < 12 && std::abs(px[i + 1] - g) < 12 && std::abs(px[i + 2] - b) < 12;
-  return n;
-}
 
 class ShopScreenshotTest : public testing_support::WindowTest {};
 

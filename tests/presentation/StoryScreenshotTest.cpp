@@ -15,6 +15,7 @@
 namespace {
 
 using Kelvo::Scenes;
+using testing_support::CountNear;
 using testing_support::HasDisplay;
 
 int DistinctColours(const std::vector<uint8_t>& px) {
@@ -22,14 +23,6 @@ int DistinctColours(const std::vector<uint8_t>& px) {
   for (size_t i = 0; i + 3 < px.size(); i += 4)
     seen.insert(uint32_t{px[i]} << 16 | uint32_t{px[i + 1]} << 8 | px[i + 2]);
   return static_cast<int>(seen.size());
-}
-
-int CountNear(const std::vector<uint8_t>& px, uint32_t rgb) {
-  const int r = rgb >> 16 & 0xFF, g = rgb >> 8 & 0xFF, b = rgb & 0xFF;
-  int n = 0;
-  for (size_t i = 0; i + 3 < px.size(); i += 4)
-    n += std::abs(px[i] - r) < 12 && std::abs(px[i + 1] - g) < 12 && std::abs(px[i + 2] - b) < 12;
-  return n;
 }
 
 struct StoryShot {

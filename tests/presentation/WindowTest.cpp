@@ -16,6 +16,14 @@ bool HasDisplay() {
   return (x && *x) || (wayland && *wayland);
 }
 
+int CountNear(const std::vector<uint8_t>& px, uint32_t rgb) {
+  const int r = rgb >> 16 & 0xFF, g = rgb >> 8 & 0xFF, b = rgb & 0xFF;
+  int n = 0;
+  for (size_t i = 0; i + 3 < px.size(); i += 4)
+    n += std::abs(px[i] - r) < 12 && std::abs(px[i + 1] - g) < 12 && std::abs(px[i + 2] - b) < 12;
+  return n;
+}
+
 WindowTest::WindowTest() {
   // Mesa's GL driver is unloaded when SDL closes the display, and with it goes the only
   // pointer to a block the driver keeps for the process; the leak check would then report

@@ -2,7 +2,9 @@
 // whose display stays open for the process, and the frame written as a picture.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <vector>
 
 #include "engine/render/Texture2D.h"
 #include "presentation/GameView.h"
@@ -11,6 +13,9 @@
 namespace testing_support {
 
 bool HasDisplay();
+
+// Pixels of an RGBA picture within a few steps of `rgb` in each channel.
+int CountNear(const std::vector<uint8_t>& px, uint32_t rgb);
 
 class WindowTest : public PlayerTest {
  protected:
