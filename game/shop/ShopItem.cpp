@@ -23,7 +23,9 @@ void ShopItem::Buy() {
 }
 
 void ShopItem::Start() {
-  if (PriceText) PriceText->text = (BuyForCash ? "$" : "") + std::to_string(Price);
+  if (!PriceText) return;
+  PriceText->text = BuyForCash ? "$" : "";
+  PriceText->text += std::to_string(Price);
 }
 
 void ShopItem::Update() {

@@ -11,8 +11,8 @@ namespace {
 TEST(EventTest, AnUnsubscribedCallbackIsNotCalledAgain) {
   Event<int> event;
   std::string heard;
-  const int a = event.Subscribe([&](int v) { heard += "a" + std::to_string(v); });
-  event.Subscribe([&](int v) { heard += "b" + std::to_string(v); });
+  const int a = event.Subscribe([&](int v) { heard.append("a").append(std::to_string(v)); });
+  event.Subscribe([&](int v) { heard.append("b").append(std::to_string(v)); });
   event.Unsubscribe(a);
   event.Raise(1);
   event.Raise(2);

@@ -53,7 +53,10 @@ class LocalizationManagerTest : public testing_support::PlayerTest {
   void WriteClips(const std::string& folder, const std::vector<std::string>& names) {
     std::string list;
     for (const std::string& name : names)
-      list += (list.empty() ? "" : ",") + std::string(R"({"name":")") + name + R"(","length":1.0})";
+      list.append(list.empty() ? "" : ",")
+          .append(R"({"name":")")
+          .append(name)
+          .append(R"(","length":1.0})");
     WriteResource(folder + "/clips.json", R"({"clips":[)" + list + "]}");
   }
 
