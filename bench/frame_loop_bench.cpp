@@ -1,9 +1,8 @@
 // Cost of one frame of a scene whose objects mix components as a level does: each has data
 // that runs nothing, an updating component and a routine that waits; some follow others late
 // in the frame, a few step with physics time. The budget is 100 us a frame at 1,000 objects,
-// and the cost per object stays flat as the scene grows. At 10,000 objects the heap spans
-// more pages than the TLB covers; GLIBC_TUNABLES=glibc.malloc.hugetlb=1 takes the
-// page-table walks out of the figure.
+// and the cost per object stays flat as the scene grows (objects and components are packed
+// on huge pages where the kernel offers them, so 10,000 objects do not outgrow the TLB).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>

@@ -1,5 +1,7 @@
 #include "game/shop/ShopItem.h"
 
+#include <fmt/format.h>
+
 #include "engine/storage/PlayerPrefs.h"
 #include "game/shop/ShopCoins.h"
 
@@ -23,9 +25,7 @@ void ShopItem::Buy() {
 }
 
 void ShopItem::Start() {
-  if (!PriceText) return;
-  PriceText->text = BuyForCash ? "$" : "";
-  PriceText->text += std::to_string(Price);
+  if (PriceText) PriceText->text = fmt::format("{}{}", BuyForCash ? "$" : "", Price);
 }
 
 void ShopItem::Update() {
