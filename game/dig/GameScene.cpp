@@ -56,16 +56,6 @@ void BuildBigBoard(GameObject& root, const engine::Ref<DigContext>& context) {
   picture->AddComponent<engine::BoxCollider2D>()->size = {9, 2.4f};
 }
 
-// The hero's body: a kinematic body to move and a trigger that digs, off until its run.
-engine::Collider2D* AddDiggerBody(GameObject* go) {
-  go->AddComponent<engine::Rigidbody2D>();
-  auto* col = go->AddComponent<engine::CircleCollider2D>();
-  col->radius = 0.35f;
-  col->isTrigger = true;
-  col->set_enabled(false);
-  return col;
-}
-
 // Perched right of the board; its loop sweeps over the whole field and back, washing the cells
 // it touches on the way.
 Parrot* AddParrot() {

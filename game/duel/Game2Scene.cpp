@@ -3,8 +3,6 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/physics/CircleCollider2D.h"
-#include "engine/physics/Rigidbody2D.h"
 #include "engine/storage/Resources.h"
 #include "engine/ui/Image.h"
 #include "framework/ui/CanvasConstructor.h"
@@ -32,16 +30,6 @@ namespace {
 // The level files lay cells out in hundredths of a world unit, so a cell is about one unit
 // wide and the diggers' speed of 7 units a second crosses a board in a second or two.
 constexpr float kBoardScale = 0.01f;
-
-// A digger's body: a kinematic body to move and a trigger that digs, off until its run.
-engine::Collider2D* AddDiggerBody(GameObject* go) {
-  go->AddComponent<engine::Rigidbody2D>();
-  auto* col = go->AddComponent<engine::CircleCollider2D>();
-  col->radius = 0.35f;
-  col->isTrigger = true;
-  col->set_enabled(false);
-  return col;
-}
 
 }  // namespace
 

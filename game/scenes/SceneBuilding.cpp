@@ -1,5 +1,7 @@
 #include "game/scenes/SceneBuilding.h"
 
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/StandaloneInputModule.h"
 
@@ -17,6 +19,15 @@ engine::SkeletonAnimation* AddSkeleton(GameObject* go, const std::string& data) 
   auto* skeleton = go->AddComponent<engine::SkeletonAnimation>();
   skeleton->skeletonDataName = data;
   return skeleton;
+}
+
+engine::Collider2D* AddDiggerBody(GameObject* go) {
+  go->AddComponent<engine::Rigidbody2D>();
+  auto* col = go->AddComponent<engine::CircleCollider2D>();
+  col->radius = 0.35f;
+  col->isTrigger = true;
+  col->set_enabled(false);
+  return col;
 }
 
 void AddEventSystem() {

@@ -1,5 +1,5 @@
 // The small steps the game's scene builders share: an object placed in the world, a skeleton on
-// it, the event system, the canvases with their stretched background, and images and figures
+// it, a digger's body, the event system, the canvases with their stretched background, and images and figures
 // placed on a canvas.
 #pragma once
 
@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -16,6 +17,8 @@
 engine::GameObject* PlaceObject(const std::string& name, engine::Vector3 position,
                                 engine::Transform* parent = nullptr);
 engine::SkeletonAnimation* AddSkeleton(engine::GameObject* go, const std::string& data);
+// A digger's body: a kinematic body to move and a trigger that digs, off until its run.
+engine::Collider2D* AddDiggerBody(engine::GameObject* go);
 // "EventSystem", which turns touches and clicks into the canvases' taps.
 void AddEventSystem();
 // "Canvas", lying over everything the camera draws.
