@@ -17,6 +17,7 @@
 #include "engine/storage/Resources.h"
 #include "framework/buffer/BufferConsts.h"
 #include "framework/buffer/BufferManager.h"
+#include "game/board/CellGrid.h"
 #include "game/board/TreasureValue.h"
 #include "game/critters/CritterTemplates.h"
 #include "game/critters/FieldCritter.h"
@@ -60,27 +61,10 @@ class DuelBoard : public DuelBoardBase {
   std::string BigBoard;
 
   void Generate() {
-    board.clear();
-    engine::Vector2 p = StartGeneratePos;
-    for (int i = 0; i < SizeField.x; ++i) {
-      for (int j = 0; j < SizeField.y; ++j) {
-        // Named by its address in the level file, so a script can tap a cell.
-        engine::GameObject* go =
-            engine::GameObject::Create(fmt::format("Hole {},{}", i, j), transform());
-        auto* collider = go->AddComponent<engine::BoxCollider2D>();
-        collider->isTrigger = true;
-        collider->size = {Offset, Offset};
-        Cell* cell = go->AddComponent<Cell>();
-        cell->Assemble(Offset);
-        cell->Index = {i, j};
-        cell->Context = Context;
-        board.push_back(cell);
-        go->transform()->localPosition = {p.x, p.y, 0};
-        go->transform()->localScale = engine::Vector3::one();
-        p.x += Offset;
-      }
-      p = {StartGeneratePos.x, p.y - Offset};
-    }
+    LayCells(transform(), SizeField, Offset, StartGeneratePos, board, [this](Cell& cell) {
+      cell.Assemble(Offset);
+      cell.Context = Context;
+    });
   }
 
   Cell* Find(Index index) const {

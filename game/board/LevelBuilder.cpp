@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "framework/buffer/BufferConsts.h"
 #include "framework/buffer/BufferManager.h"
+#include "game/board/CellGrid.h"
 #include "game/board/SwampWave.h"
 #include "game/cells/CellPictures.h"
 #include "game/levels/FootprintMasks.h"
@@ -88,26 +89,10 @@ bool LevelBuilder::Load() {
 }
 
 void LevelBuilder::Generate() {
-  board.clear();
-  engine::Vector2 p = StartGeneratePos;
-  for (int i = 0; i < SizeField.x; ++i) {
-    for (int j = 0; j < SizeField.y; ++j) {
-      engine::GameObject* go =
-          engine::GameObject::Create(fmt::format("Hole {},{}", i, j), transform());
-      auto* collider = go->AddComponent<engine::BoxCollider2D>();
-      collider->isTrigger = true;
-      collider->size = {Offset, Offset};
-      auto* cell = go->AddComponent<HoleController>();
-      Dress(*cell, Offset);
-      cell->Index = {i, j};
-      cell->Context = Context;
-      board.push_back(cell);
-      go->transform()->localPosition = {p.x, p.y, 0};
-      go->transform()->localScale = engine::Vector3::one();
-      p.x += Offset;
-    }
-    p = {StartGeneratePos.x, p.y - Offset};
-  }
+  LayCells(transform(), SizeField, Offset, StartGeneratePos, board, [this](HoleController& cell) {
+    Dress(cell, Offset);
+    cell.Context = Context;
+  });
 }
 
 // The grid is laid out row by row, so a cell's place in `board` follows from its address.
