@@ -17,7 +17,7 @@
 #include "framework/pause/PausePanel.h"
 #include "framework/prompts/UpdateAppButton.h"
 #include "framework/screen/Alignment.h"
-#include "framework/screen/SmartAspectRatio.h"
+#include "framework/screen/SmartRatio.h"
 #include "framework/widgets/EndlessRotation.h"
 #include "framework/widgets/PointerClickHandler.h"
 #include "framework/widgets/QualitySettingsMenu.h"

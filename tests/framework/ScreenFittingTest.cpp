@@ -14,7 +14,7 @@
 #include "engine/render/Camera.h"
 #include "framework/screen/Alignment.h"
 #include "framework/screen/GetScreen.h"
-#include "framework/screen/SmartAspectRatio.h"
+#include "framework/screen/SmartRatio.h"
 #include "tests/support/PlayerTest.h"
 
 using namespace Kelvo;

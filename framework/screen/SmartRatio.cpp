@@ -1,4 +1,4 @@
-#include "framework/screen/SmartAspectRatio.h"
+#include "framework/screen/SmartRatio.h"
 
 #include <algorithm>
 #include <cmath>
