@@ -8,11 +8,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/hero/RuvoController.h"
 #include "tests/game/FakeTurns.h"
+#include "tests/game/HeroOnBoard.h"
 #include "tests/support/PlayerTest.h"
 
 using namespace engine;
@@ -46,18 +46,7 @@ class DigHeroTest : public testing_support::PlayerTest {
     board_->Generate();
     if (marked)
       for (const auto& cell : board_->board) cell->Mark();
-    GameObject* go = GameObject::Create("Ruvo");
-    go->AddComponent<Rigidbody2D>();
-    auto* col = go->AddComponent<CircleCollider2D>();
-    col->isTrigger = true;
-    col->set_enabled(false);
-    auto* hero = go->AddComponent<RuvoController>();
-    hero->Animator = go->AddComponent<SkeletonAnimation>();
-    hero->Animator->skeletonDataName = "ruvo";
-    hero->lvl = board_;
-    hero->Col = col;
-    player().Step(0.02f);
-    return hero;
+    return PlaceHero<RuvoController>(player(), board_);
   }
   std::string Track0(RuvoController* hero) {
     return hero->Animator->state().GetCurrent(0)->animationName();

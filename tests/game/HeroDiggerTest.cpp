@@ -9,11 +9,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/CircleCollider2D.h"
-#include "engine/physics/Rigidbody2D.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/hero/RuvoController2.h"
 #include "game/hero/RuvoController3.h"
+#include "tests/game/HeroOnBoard.h"
 #include "tests/support/PlayerTest.h"
 
 using namespace engine;
@@ -73,18 +72,7 @@ class HeroDiggerTest : public testing_support::PlayerTest {
     otherCell_ = other->AddComponent<typename Variant::OtherCell>();
     otherCell_->Assemble();
     otherCell_->PiratMark();
-    GameObject* go = GameObject::Create("Ruvo");
-    go->AddComponent<Rigidbody2D>();
-    auto* col = go->AddComponent<CircleCollider2D>();
-    col->isTrigger = true;
-    col->set_enabled(false);
-    auto* hero = go->AddComponent<Hero>();
-    hero->Animator = go->AddComponent<SkeletonAnimation>();
-    hero->Animator->skeletonDataName = "ruvo";
-    hero->lvl = board_;
-    hero->Col = col;
-    player().Step(0.02f);
-    return hero;
+    return PlaceHero<Hero>(player(), board_);
   }
   auto* Cell(int column) { return board_->board[column].get(); }
 
